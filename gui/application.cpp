@@ -1,0 +1,78 @@
+#include "gui/application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "gui/form.h"
+#include "gui/screen.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), FQt(std::make_unique<QApplication>(argc, argv))
+{
+    Application = this;
+    Screen = new TScreen(this);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [this] { RunGuarded([this] { Idle(); }); });
+}
+
+TApplication::~TApplication()
+{
+    MarkDestroying();
+    // The forms' widgets must go while Qt still runs.
+    DestroyComponents();
+    Screen = nullptr;
+    Application = nullptr;
+}
+
+int TApplication::Run()
+{
+    if (FMainForm) FMainForm->Show();
+    if (FTerminated) return 0;
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QApplication::quit();
+}
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+void TApplication::RemoveForm(TForm* form)
+{
+    std::erase(FForms, form);
+    if (form == FMainForm) FMainForm = nullptr;
+}
+
+void TApplication::Idle()
+{
+    if (!OnIdle || FInIdle) return;
+    FInIdle = true;
+    bool done = true;
+    // A copy: the handler may replace itself.
+    const auto handler = OnIdle;
+    handler(this, done);
+    FInIdle = false;
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    if (OnException) {
+        OnException(this, error);
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Setup"), QString::fromUtf8(error.what()));
+}
+
+void RunGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        if (Application) Application->HandleException(error);
+    }
+}

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/template.h"
-#include "gui/application.h"
+#include "gui/forms/application.h"
 #include "setupctrls/setupctrls.h"
 
 int main(int argc, char** argv)

@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
 
-#include "gui/combobox.h"
-#include "gui/edit.h"
-#include "gui/form.h"
-#include "gui/label.h"
-#include "gui/mainmenu.h"
+#include "gui/controls/combobox.h"
+#include "gui/controls/edit.h"
+#include "gui/forms/form.h"
+#include "gui/controls/label.h"
+#include "gui/forms/mainmenu.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
 #include "setupctrls/radiopanel.h"
@@ -18,7 +18,6 @@
 class TMainForm : public TForm {
 public:
     explicit TMainForm(TComponent* owner);
-    std::string ClassName() const override { return "TMainForm"; }
 
     // Makes the description reader know this window's kind.
     static void Register();
@@ -73,7 +72,7 @@ public:
     void Howtousethisprogram1Click(TObject* sender);
     void Exit2Click(TObject* sender);
     void TechnicalSupport1Click(TObject* sender);
-    void BaseEditKeyPress(TObject* sender, char& key);
+    void BaseEditKeyPress(TObject* sender, TKeyChar& key);
     void IRQPanelEnter(TObject* sender);
     void IRQJumperClick(TObject* sender);
     void IRQBoxChange(TObject* sender);

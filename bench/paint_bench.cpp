@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/template.h"
-#include "gui/application.h"
-#include "gui/jpegimage.h"
+#include "gui/forms/application.h"
+#include "gui/graphics/jpegimage.h"
 
 namespace {
 

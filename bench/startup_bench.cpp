@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/template.h"
-#include "gui/application.h"
-#include "gui/descriptionparser.h"
-#include "gui/resources.h"
+#include "gui/forms/application.h"
+#include "gui/description/descriptionparser.h"
+#include "gui/forms/resources.h"
 
 extern "C" {
 #include <jpeglib.h>

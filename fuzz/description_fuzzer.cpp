@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzzform.h"
-#include "gui/application.h"
+#include "gui/forms/application.h"
 #include "setupctrls/setupctrls.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

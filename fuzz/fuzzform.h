@@ -1,15 +1,14 @@
 #pragma once
-#include "gui/componentkind.h"
-#include "gui/form.h"
+#include "gui/description/componentkind.h"
+#include "gui/forms/form.h"
 
 // A window for fuzzing descriptions: the handlers a description may name.
 class TFuzzForm : public TForm {
 public:
     explicit TFuzzForm(TComponent* owner) : TForm(owner)
     {
-        PublishHandler("Click", TNotifyEvent([](TObject*) {}));
-        PublishHandler("KeyPress", TKeyPressEvent([](TObject*, char&) {}));
+        Published().PublishHandler("Click", TNotifyEvent([](TObject*) {}));
+        Published().PublishHandler("KeyPress", TKeyPressEvent([](TObject*, TKeyChar&) {}));
     }
-    std::string ClassName() const override { return "TFuzzForm"; }
     static void Register() { TComponentKind::Register("TFuzzForm", "TForm"); }
 };

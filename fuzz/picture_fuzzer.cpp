@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "gui/jpegimage.h"
-#include "gui/picture.h"
+#include "gui/graphics/jpegimage.h"
+#include "gui/graphics/picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,6 +1,6 @@
 #include "setupctrls/boardhighlight.h"
 
-#include "gui/wincontrol.h"
+#include "gui/controls/wincontrol.h"
 #include "setupctrls/radiopanel.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "gui/bitmap.h"
-#include "gui/graphiccontrol.h"
+#include "gui/graphics/bitmap.h"
+#include "gui/controls/graphiccontrol.h"
 
 class TRadioPanel;
 
@@ -12,7 +12,6 @@ enum THighlightType : unsigned char { htOptions, htSettings, htCalibration };
 class TBoardHighlight : public TGraphicControl {
 public:
     explicit TBoardHighlight(TComponent* owner);
-    std::string ClassName() const override { return "TBoardHighlight"; }
 
     bool CreatePopup() const { return FCreatePopup; }
     void SetCreatePopup(bool value) { FCreatePopup = value; }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "gui/custompanel.h"
-#include "gui/picture.h"
+#include "gui/controls/custompanel.h"
+#include "gui/graphics/picture.h"
 
 class TBoardHighlight;
 class TMainMenu;
@@ -17,7 +17,6 @@ constexpr unsigned WM_OPENFIRSTPOPUP = WM_USER + 162;
 class TBoardImage : public TCustomPanel {
 public:
     explicit TBoardImage(TComponent* owner);
-    std::string ClassName() const override { return "TBoardImage"; }
 
     TBoardHighlight* First() const { return FFirst; }
     void SetFirst(TBoardHighlight* value) { FFirst = value; }

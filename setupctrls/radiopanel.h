@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "gui/custompanel.h"
-#include "gui/strings.h"
+#include "gui/controls/custompanel.h"
+#include "gui/core/strings.h"
 
 class TTwoJumper;
 
@@ -14,7 +14,6 @@ using TRadioPanelChangeEvent = std::function<void(TObject* sender)>;
 class TRadioPanel : public TCustomPanel {
 public:
     explicit TRadioPanel(TComponent* owner);
-    std::string ClassName() const override { return "TRadioPanel"; }
 
     void SetCaption(const std::string&) override {}
     bool RadioEnabled() const { return FRadioEnabled; }

@@ -1,8 +1,8 @@
 #include "setupctrls/setupctrls.h"
 
-#include "gui/componentkind.h"
-#include "gui/mainmenu.h"
-#include "gui/standardkinds.h"
+#include "gui/description/componentkind.h"
+#include "gui/forms/mainmenu.h"
+#include "gui/forms/standardkinds.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
 #include "setupctrls/radiopanel.h"

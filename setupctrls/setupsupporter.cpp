@@ -1,6 +1,6 @@
 #include "setupctrls/setupsupporter.h"
 
-#include "gui/application.h"
+#include "gui/forms/application.h"
 
 TSetupSupporter::TSetupSupporter(TComponent* owner) : TComponent(owner) {}
 

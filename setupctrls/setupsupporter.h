@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "gui/component.h"
+#include "gui/core/component.h"
 
 class TForm;
 
@@ -11,7 +11,6 @@ class TForm;
 class TSetupSupporter : public TComponent {
 public:
     explicit TSetupSupporter(TComponent* owner);
-    std::string ClassName() const override { return "TSetupSupporter"; }
 
     const std::string& CompanyName() const { return FCompanyName; }
     void SetCompanyName(const std::string& value) { FCompanyName = value; }

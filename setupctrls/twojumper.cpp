@@ -4,20 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gui/wincontrol.h"
+#include "gui/controls/wincontrol.h"
+#include "gui/core/rounding.h"
 #include "setupctrls/radiopanel.h"
 
 namespace {
-
-// Rounds to the nearest integer, exact halves to the even neighbour.
-int RoundHalfEven(double value)
-{
-    const double floor = std::floor(value), fraction = value - floor;
-    const int down = static_cast<int>(floor);
-    if (fraction < 0.5) return down;
-    if (fraction > 0.5) return down + 1;
-    return down % 2 == 0 ? down : down + 1;
-}
 
 bool Sideways(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "gui/bitmap.h"
-#include "gui/borderstyle.h"
-#include "gui/graphiccontrol.h"
+#include "gui/graphics/bitmap.h"
+#include "gui/core/borderstyle.h"
+#include "gui/controls/graphiccontrol.h"
 
 enum TOrientationType : unsigned char { otUp, otDown, otLeft, otRight };
 
@@ -11,7 +11,6 @@ enum TOrientationType : unsigned char { otUp, otDown, otLeft, otRight };
 class TTwoJumper : public TGraphicControl {
 public:
     explicit TTwoJumper(TComponent* owner);
-    std::string ClassName() const override { return "TTwoJumper"; }
 
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);

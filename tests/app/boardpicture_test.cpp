@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/descriptionparser.h"
-#include "gui/picture.h"
-#include "gui/resources.h"
+#include "gui/description/descriptionparser.h"
+#include "gui/graphics/picture.h"
+#include "gui/forms/resources.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/template.h"
-#include "gui/application.h"
+#include "gui/forms/application.h"
 
 namespace {
 
@@ -93,8 +93,9 @@ TEST(MainForm, CreatesEveryRecordInOrderWithItsKindParentAndBounds)
         EXPECT_EQ(component->ClassName(), c.kind);
         EXPECT_EQ(ParentName(component), c.parent);
         EXPECT_FALSE(component->Loading());
-        if (auto* control = dynamic_cast<TControl*>(component); control && !c.bounds.IsEmpty())
+        if (auto* control = dynamic_cast<TControl*>(component); control && !c.bounds.IsEmpty()) {
             EXPECT_EQ(control->BoundsRect(), c.bounds);
+        }
     }
 }
 

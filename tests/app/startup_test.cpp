@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/template.h"
-#include "gui/application.h"
+#include "gui/forms/application.h"
 
 namespace {
 

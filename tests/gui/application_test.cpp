@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "gui/application.h"
-#include "gui/form.h"
-#include "gui/graphiccontrol.h"
+#include "gui/forms/application.h"
+#include "gui/forms/form.h"
+#include "gui/controls/graphiccontrol.h"
 #include "support/uitest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/bitmap.h"
+#include "gui/graphics/bitmap.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gui/form.h"
-#include "gui/label.h"
+#include "gui/forms/form.h"
+#include "gui/controls/label.h"
 #include "support/uitest.h"
 
 namespace {

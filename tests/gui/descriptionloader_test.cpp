@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "gui/componentkind.h"
-#include "gui/descriptionerror.h"
-#include "gui/edit.h"
-#include "gui/form.h"
-#include "gui/label.h"
-#include "gui/mainmenu.h"
+#include "gui/description/componentkind.h"
+#include "gui/description/descriptionerror.h"
+#include "gui/controls/edit.h"
+#include "gui/forms/form.h"
+#include "gui/controls/label.h"
+#include "gui/forms/mainmenu.h"
 
 namespace {
 
@@ -16,12 +16,11 @@ public:
     {
         static const bool registered = (TComponentKind::Register("TLoaderTestForm", "TForm"), true);
         (void)registered;
-        PublishField("Edit1", Edit1);
-        PublishHandler("EditChange", TNotifyEvent([this](TObject*) { ++Changes; }));
-        PublishHandler("EditKey", TKeyPressEvent([](TObject*, char& key) { key = 'X'; }));
-        PublishHandler("FormCreate", TNotifyEvent([this](TObject*) { ++Creates; }));
+        Published().PublishField("Edit1", Edit1);
+        Published().PublishHandler("EditChange", TNotifyEvent([this](TObject*) { ++Changes; }));
+        Published().PublishHandler("EditKey", TKeyPressEvent([](TObject*, TKeyChar& key) { key = u'X'; }));
+        Published().PublishHandler("FormCreate", TNotifyEvent([this](TObject*) { ++Creates; }));
     }
-    std::string ClassName() const override { return "TLoaderTestForm"; }
 
     TEdit* Edit1 = nullptr;
     int Changes = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gui/descriptionerror.h"
-#include "gui/descriptionparser.h"
+#include "gui/description/descriptionerror.h"
+#include "gui/description/descriptionparser.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "gui/form.h"
-#include "gui/mainmenu.h"
+#include "gui/forms/form.h"
+#include "gui/forms/mainmenu.h"
 #include "support/uitest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gui/jpegimage.h"
-#include "gui/picture.h"
+#include "gui/graphics/jpegimage.h"
+#include "gui/graphics/picture.h"
 #include "support/jpegfixture.h"
 
 namespace {

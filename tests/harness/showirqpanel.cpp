@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/template.h"
-#include "gui/application.h"
+#include "gui/forms/application.h"
 #include "setupctrls/setupctrls.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gui/form.h"
-#include "gui/jpegimage.h"
+#include "gui/forms/form.h"
+#include "gui/graphics/jpegimage.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
 #include "support/jpegfixture.h"

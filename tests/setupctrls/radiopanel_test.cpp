@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/form.h"
+#include "gui/forms/form.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "support/uitest.h"
@@ -101,7 +101,9 @@ TEST(RadioPanel, JumperClicksActAsARadioGroupWhenEnabled)
         EXPECT_EQ(f.States(), c.after);
         EXPECT_EQ(seenByOnClick, c.after) << "OnClick comes after the radio step";
         ASSERT_EQ(static_cast<int>(f.changes.size()), c.changes);
-        if (c.changes) EXPECT_EQ(f.changes[0], clicked) << "the sender is the clicked jumper";
+        if (c.changes) {
+            EXPECT_EQ(f.changes[0], clicked) << "the sender is the clicked jumper";
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "gui/form.h"
+#include "gui/forms/form.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "support/uitest.h"

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "gui/wincontrol.h"
+#include "gui/controls/wincontrol.h"
 
 namespace uitest {
 

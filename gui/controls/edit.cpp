@@ -1,0 +1,91 @@
+#include "gui/controls/edit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "gui/core/guardedcall.h"
+#include "gui/controls/nativeeventfilter.h"
+#include "gui/graphics/qtcolor.h"
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner)
+{
+    SetBounds(0, 0, 121, 21);
+    SetTabStop(true);
+}
+
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(ExistingHandle()); }
+
+QWidget* TEdit::CreateWindowHandle(QWidget* parentWidget)
+{
+    auto* edit = new QLineEdit(QString::fromStdString(FText), parentWidget);
+    if (FMaxLength > 0) edit->setMaxLength(FMaxLength);
+    edit->setReadOnly(FReadOnly);
+    SetBaseColor(*edit, Color());
+    edit->installEventFilter(new TNativeEventFilter(this, edit));
+    QObject::connect(edit, &QLineEdit::textEdited, [this] { RunGuarded([this] { TakeTextFromWidget(); }); });
+    return edit;
+}
+
+void TEdit::SetText(const std::string& value)
+{
+    if (value == FText) return;
+    FText = value;
+    if (auto* edit = LineEdit()) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::fromStdString(value));
+    }
+    Changed();
+}
+
+void TEdit::SetMaxLength(int value)
+{
+    FMaxLength = value;
+    if (auto* edit = LineEdit()) edit->setMaxLength(value > 0 ? value : 32767);
+}
+
+void TEdit::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    if (auto* edit = LineEdit()) edit->setReadOnly(value);
+}
+
+void TEdit::SelectAll()
+{
+    if (auto* edit = LineEdit()) edit->selectAll();
+}
+
+void TEdit::TakeTextFromWidget()
+{
+    const auto text = LineEdit()->text().toStdString();
+    if (text == FText) return;
+    FText = text;
+    Changed();
+}
+
+void TEdit::Changed()
+{
+    if (OnChange && !Loading()) OnChange(this);
+}
+
+void TEdit::ColorChanged()
+{
+    if (auto* edit = LineEdit()) SetBaseColor(*edit, Color());
+    TWinControl::ColorChanged();
+}
+
+bool TEdit::HandleNativeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !OnKeyPress) return TWinControl::HandleNativeEvent(event);
+    const QString typed = static_cast<const QKeyEvent&>(*event).text();
+    if (typed.size() != 1) return TWinControl::HandleNativeEvent(event);
+    const TKeyChar original = typed[0].unicode();
+    TKeyChar key = original;
+    OnKeyPress(this, key);
+    if (key == original) return false;
+    // The handler replaced the character (0 discards it): type its own instead.
+    auto* edit = LineEdit();
+    if (key == u'\b') edit->backspace();
+    else if (key >= u' ') edit->insert(QString(QChar(key)));
+    TakeTextFromWidget();
+    return true;
+}

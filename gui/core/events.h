@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+
+class TObject;
+
+// The event types of the library. An event fires after the state change it
+// reports; its first argument is always the sender.
+
+// An event that carries only its sender.
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+enum TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssDouble = 64 };
+using TShiftState = unsigned;
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+// A typed character, one UTF-16 unit: the handler may replace it, or set it
+// to 0 to discard it.
+using TKeyChar = char16_t;
+using TKeyPressEvent = std::function<void(TObject* sender, TKeyChar& key)>;
+
+enum TCloseAction : unsigned char { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;

@@ -1,0 +1,54 @@
+#include "gui/forms/formwindow.h"
+
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "gui/core/guardedcall.h"
+#include "gui/forms/form.h"
+#include "gui/controls/paintwidget.h"
+
+TFormWindow::TFormWindow(TForm* form, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), FForm(form), FClient(new TPaintWidget(form, this))
+{
+    FClient->setFocusPolicy(Qt::NoFocus);
+}
+
+QMenuBar* TFormWindow::MenuBar()
+{
+    if (!FMenuBar) {
+        FMenuBar = new QMenuBar(this);
+        FMenuBar->setNativeMenuBar(false);
+        FMenuBar->show();
+        LayOut();
+    }
+    return FMenuBar;
+}
+
+void TFormWindow::RemoveMenuBar()
+{
+    delete FMenuBar;
+    FMenuBar = nullptr;
+    LayOut();
+}
+
+int TFormWindow::MenuBarHeight() const { return FMenuBar ? FMenuBar->sizeHint().height() : 0; }
+
+bool TFormWindow::event(QEvent* event)
+{
+    bool handled = false;
+    RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });
+    return handled || QWidget::event(event);
+}
+
+void TFormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void TFormWindow::LayOut()
+{
+    const int menu = MenuBarHeight();
+    if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), menu);
+    FClient->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}

@@ -1,0 +1,17 @@
+// Runs the class library's tests inside one application object, on the
+// offscreen platform unless a display was asked for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "gui/forms/application.h"
+#include "gui/forms/standardkinds.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RegisterStandardKinds();
+    TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

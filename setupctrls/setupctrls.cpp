@@ -18,7 +18,11 @@ const TIdentValues kBorderStyles{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
 
 void RegisterBoardImage()
 {
-    TComponentKind::Register<TBoardImage>("TBoardImage", "TWinControl")
+    // A panel that shows neither colour, caption nor bevel.
+    TComponentKind::Register<TBoardImage>("TBoardImage", "TCustomPanel")
+        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext", "Align", "Anchors",
+                           "Constraints", "Enabled", "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick",
+                           "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
         .Reference("First", &TBoardImage::SetFirst)
         .Reference("Menu", &TBoardImage::SetMenu)
         .Boolean("CenterOnForm", &TBoardImage::SetCenterOnForm)
@@ -36,8 +40,15 @@ void RegisterBoardImage()
 
 void RegisterRadioPanel()
 {
-    auto& kind = TComponentKind::Register<TRadioPanel>("TRadioPanel", "TCustomPanel");
-    AddColorAndFont(kind)
+    // FinalAnchors takes the place of Anchors, and the panel has no caption
+    // and no font of its own.
+    TComponentKind::Register<TRadioPanel>("TRadioPanel", "TCustomPanel")
+        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext", "Align",
+                           "BevelInner", "BevelOuter", "BevelWidth", "BiDiMode", "BorderWidth", "BorderStyle",
+                           "Color", "Constraints", "Ctl3D", "Enabled", "FullRepaint", "ParentBiDiMode", "ParentColor",
+                           "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+                           "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
+                           "OnMouseMove", "OnMouseUp", "OnResize"})
         .Boolean("RadioEnabled", &TRadioPanel::SetRadioEnabled)
         .Lines("Lines", &TRadioPanel::Lines)
         .Integer("MemoHeight", &TRadioPanel::SetMemoHeight)
@@ -50,11 +61,17 @@ void RegisterRadioPanel()
 void RegisterHighlightAndJumper()
 {
     TComponentKind::Register<TBoardHighlight>("TBoardHighlight", "TControl")
+        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Align", "Anchors", "Enabled", "Constraints",
+                           "ParentShowHint", "ShowHint", "Visible", "OnClick", "OnMouseDown", "OnMouseMove",
+                           "OnMouseUp"})
         .Boolean("CreatePopup", &TBoardHighlight::SetCreatePopup)
         .Enum("HighlightType", kHighlightTypes, &TBoardHighlight::SetHighlightType)
         .Reference("RadioPanel", &TBoardHighlight::SetRadioPanel)
         .String("Title", &TBoardHighlight::SetTitle);
     TComponentKind::Register<TTwoJumper>("TTwoJumper", "TControl")
+        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Anchors", "Enabled",
+                           "Constraints", "ParentShowHint", "ShowHint", "Visible", "OnClick", "OnMouseDown",
+                           "OnMouseMove", "OnMouseUp"})
         .Boolean("Closed", &TTwoJumper::SetClosed)
         .Color("BaseColor", &TTwoJumper::SetBaseColor)
         .Color("PinColor", &TTwoJumper::SetPinColor)

@@ -21,17 +21,49 @@ QComboBox* TComboBox::Box() const { return static_cast<QComboBox*>(ExistingHandl
 QWidget* TComboBox::CreateWindowHandle(QWidget* parentWidget)
 {
     auto* box = new QComboBox(parentWidget);
-    box->setEditable(FStyle != csDropDownList);
-    box->setMaxVisibleItems(FDropDownCount);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->installEventFilter(new TNativeEventFilter(this, box));
     QObject::connect(box, qOverload<int>(&QComboBox::activated),
                      [this](int index) { RunGuarded([this, index] { UserPicked(index); }); });
-    if (auto* edit = box->lineEdit())
+    ApplyStyle(*box);
+    return box;
+}
+
+void TComboBox::ApplyStyle(QComboBox& box)
+{
+    box.setMaxVisibleItems(FDropDownCount);
+    const bool editable = FStyle != csDropDownList;
+    if (editable == box.isEditable()) return;
+    box.setEditable(editable);
+    // An edit field made now is a new one: hear what the user types in it.
+    if (auto* edit = box.lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
             RunGuarded([this, text] { UserEdited(text.toStdString()); });
         });
-    return box;
+}
+
+void TComboBox::SetStyle(TComboBoxStyle value)
+{
+    if (value == FStyle) return;
+    FStyle = value;
+    if (auto* box = Box()) {
+        ApplyStyle(*box);
+        FillWidget();
+    }
+}
+
+void TComboBox::SetItemHeight(int value)
+{
+    if (value == FItemHeight) return;
+    FItemHeight = value;
+    FillWidget();
+}
+
+void TComboBox::SetDropDownCount(int value)
+{
+    if (value == FDropDownCount) return;
+    FDropDownCount = value;
+    if (auto* box = Box()) ApplyStyle(*box);
 }
 
 void TComboBox::HandleCreated() { FillWidget(); }
@@ -42,7 +74,10 @@ void TComboBox::FillWidget()
     if (!box) return;
     const QSignalBlocker quiet(box);
     box->clear();
-    for (const auto& item : FItems.Lines()) box->addItem(QString::fromStdString(item));
+    for (const auto& item : FItems.Lines()) {
+        box->addItem(QString::fromStdString(item));
+        box->setItemData(box->count() - 1, QSize(0, FItemHeight), Qt::SizeHintRole);
+    }
     box->setCurrentIndex(FItemIndex);
     if (box->isEditable()) box->setEditText(QString::fromStdString(FText));
 }

@@ -6,8 +6,8 @@ class QComboBox;
 
 enum TComboBoxStyle : unsigned char { csDropDown, csSimple, csDropDownList };
 
-// A drop-down combo box: an edit field with a list of items (csDropDown),
-// or a list alone (csDropDownList). OnChange fires when the user changes
+// A drop-down combo box: an edit field with a list of items (csDropDown or
+// csSimple), or a list alone (csDropDownList). OnChange fires when the user changes
 // the text or picks an item.
 class TComboBox : public TWinControl {
 public:
@@ -19,11 +19,13 @@ public:
     const std::string& Text() const { return FText; }
     void SetText(const std::string& value);
     TComboBoxStyle Style() const { return FStyle; }
-    void SetStyle(TComboBoxStyle value) { FStyle = value; }
+    void SetStyle(TComboBoxStyle value);
+    // The height of each entry of the drop-down list.
     int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int value) { FItemHeight = value; }
+    void SetItemHeight(int value);
+    // How many entries the drop-down list shows before it scrolls.
     int DropDownCount() const { return FDropDownCount; }
-    void SetDropDownCount(int value) { FDropDownCount = value; }
+    void SetDropDownCount(int value);
 
     TNotifyEvent OnChange;
 
@@ -33,6 +35,7 @@ protected:
 
 private:
     QComboBox* Box() const;
+    void ApplyStyle(QComboBox& box);
     void FillWidget();
     void UserPicked(int index);
     void UserEdited(const std::string& text);

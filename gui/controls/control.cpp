@@ -143,9 +143,11 @@ TColor TControl::Color() const { return FParentColor && FParent ? FParent->Color
 
 void TControl::SetColor(TColor value)
 {
-    FParentColor = false;
-    if (value == FColor) return;
+    // A control that showed its parent's colour shows its own again, even
+    // when the value equals the one it kept.
+    if (value == FColor && !FParentColor) return;
     FColor = value;
+    FParentColor = false;
     ColorChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "gui/core/guardedcall.h"
 #include "gui/controls/nativeeventfilter.h"
@@ -21,6 +22,7 @@ QWidget* TEdit::CreateWindowHandle(QWidget* parentWidget)
     if (FMaxLength > 0) edit->setMaxLength(FMaxLength);
     edit->setReadOnly(FReadOnly);
     SetBaseColor(*edit, Color());
+    edit->setSelection(FSelStart, FSelLength);
     edit->installEventFilter(new TNativeEventFilter(this, edit));
     QObject::connect(edit, &QLineEdit::textEdited, [this] { RunGuarded([this] { TakeTextFromWidget(); }); });
     return edit;
@@ -30,9 +32,13 @@ void TEdit::SetText(const std::string& value)
 {
     if (value == FText) return;
     FText = value;
+    // Text written by the program leaves the caret at its start.
+    FSelStart = 0;
+    FSelLength = 0;
     if (auto* edit = LineEdit()) {
         const QSignalBlocker quiet(edit);
         edit->setText(QString::fromStdString(value));
+        edit->setCursorPosition(0);
     }
     Changed();
 }
@@ -51,7 +57,37 @@ void TEdit::SetReadOnly(bool value)
 
 void TEdit::SelectAll()
 {
-    if (auto* edit = LineEdit()) edit->selectAll();
+    SetSelStart(0);
+    SetSelLength(TextLength());
+}
+
+int TEdit::TextLength() const { return static_cast<int>(QString::fromStdString(FText).size()); }
+
+int TEdit::SelStart() const
+{
+    const auto* edit = LineEdit();
+    if (!edit) return FSelStart;
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void TEdit::SetSelStart(int value)
+{
+    FSelStart = std::clamp(value, 0, TextLength());
+    FSelLength = 0;
+    if (auto* edit = LineEdit()) edit->setCursorPosition(FSelStart);
+}
+
+int TEdit::SelLength() const
+{
+    const auto* edit = LineEdit();
+    return edit ? static_cast<int>(edit->selectionLength()) : FSelLength;
+}
+
+void TEdit::SetSelLength(int value)
+{
+    FSelStart = SelStart();
+    FSelLength = std::clamp(value, 0, TextLength() - FSelStart);
+    if (auto* edit = LineEdit()) edit->setSelection(FSelStart, FSelLength);
 }
 
 void TEdit::TakeTextFromWidget()

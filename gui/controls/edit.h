@@ -17,6 +17,13 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
     void SelectAll();
+    // The selection, counted in characters: where it starts (the caret when
+    // nothing is selected) and how long it is. Setting SelStart moves the
+    // caret and selects nothing; SelLength then selects from there.
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const;
+    void SetSelLength(int value);
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
@@ -32,7 +39,11 @@ private:
     void TakeTextFromWidget();
     void Changed();
 
+    int TextLength() const;
+
     std::string FText;
+    int FSelStart = 0;   // the selection while the box has no window
+    int FSelLength = 0;
     int FMaxLength = 0;
     bool FReadOnly = false;
 };

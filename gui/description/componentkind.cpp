@@ -32,11 +32,34 @@ const TComponentKind* TComponentKind::Find(const std::string& name)
 
 const TPropertyInfo* TComponentKind::FindProperty(const std::string& name) const
 {
-    for (const auto* kind = this; kind; kind = kind->FBase) {
-        const auto it = kind->FProperties.find(name);
-        if (it != kind->FProperties.end()) return &it->second;
-    }
-    return nullptr;
+    if (const auto it = FProperties.find(name); it != FProperties.end()) return &it->second;
+    if (!FBase) return nullptr;
+    if (!FInherited) return FBase->FindProperty(name);
+    // Publishing "Font" publishes Font.Name, Font.Height and the rest.
+    const bool published = FInherited->contains(name) || FInherited->contains(name.substr(0, name.find('.')));
+    return published ? FBase->FindDefinition(name) : nullptr;
+}
+
+bool TComponentKind::DefinesGroup(const std::string& group) const
+{
+    const auto it = FProperties.lower_bound(group + ".");
+    if (it != FProperties.end() && it->first.starts_with(group + ".")) return true;
+    return FBase && FBase->DefinesGroup(group);
+}
+
+const TPropertyInfo* TComponentKind::FindDefinition(const std::string& name) const
+{
+    if (const auto it = FProperties.find(name); it != FProperties.end()) return &it->second;
+    return FBase ? FBase->FindDefinition(name) : nullptr;
+}
+
+TComponentKind& TComponentKind::PublishInherited(std::initializer_list<std::string> names)
+{
+    for (const auto& name : names)
+        if (!FBase || (!FBase->FindDefinition(name) && !FBase->DefinesGroup(name)))
+            throw std::logic_error("kind " + FName + " publishes " + name + ", which no base kind defines");
+    FInherited.emplace(names);
+    return *this;
 }
 
 TComponentKind& TComponentKind::Ignored(const std::string& name, TPropertyType type, TIdentValues idents)

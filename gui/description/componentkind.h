@@ -2,7 +2,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -98,6 +101,11 @@ public:
             c.*event = std::get<E>(*v.Handler);
         });
     }
+    // From now on the kind publishes only these of the properties that its
+    // base kinds define, besides its own; by default it publishes them all.
+    // A group name ("Font", "Constraints") stands for all its members.
+    // A name no base kind defines is a programming error (std::logic_error).
+    TComponentKind& PublishInherited(std::initializer_list<std::string> names);
     // Accepted and type-checked, with no effect on the component.
     TComponentKind& Ignored(const std::string& name, TPropertyType type, TIdentValues idents = {});
 
@@ -109,8 +117,14 @@ public:
     }
 
 private:
+    // Any property the kind or its bases define, published or not.
+    const TPropertyInfo* FindDefinition(const std::string& name) const;
+    // Whether the kind or its bases define properties named group.something.
+    bool DefinesGroup(const std::string& group) const;
+
     std::string FName;
     const TComponentKind* FBase;
     TFactory FFactory;
     std::map<std::string, TPropertyInfo> FProperties;
+    std::optional<std::set<std::string>> FInherited;  // set: only these of the bases' properties
 };

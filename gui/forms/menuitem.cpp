@@ -107,7 +107,12 @@ void TMenuItem::BuildIn(QWidget* container)
         FAction = FSubMenu->menuAction();
     } else {
         FAction = new QAction(QString::fromStdString(FCaption), container);
-        QObject::connect(FAction, &QAction::triggered, [this] { RunGuarded([this] { Click(); }); });
+        QObject::connect(FAction, &QAction::triggered, [this] {
+            // Qt has toggled a checkable entry on its own; the mark shows
+            // Checked, which only the program changes.
+            UpdateAction();
+            RunGuarded([this] { Click(); });
+        });
     }
     UpdateAction();
     container->insertAction(FParent->ActionAfter(this), FAction);

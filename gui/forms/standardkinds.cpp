@@ -16,6 +16,8 @@ namespace {
 const TIdentValues kAligns{{"alNone", alNone}, {"alTop", alTop},     {"alBottom", alBottom},
                            {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}};
 const TIdentValues kAnchors{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
+const TIdentValues kBiDiModes{{"bdLeftToRight", 0}, {"bdRightToLeft", 1}, {"bdRightToLeftNoAlign", 2},
+                              {"bdRightToLeftReadingOnly", 3}};
 const TIdentValues kCursors{{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}};
 const TIdentValues kFontStyles{{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
                                {"fsStrikeOut", fsStrikeOut}};
@@ -64,7 +66,10 @@ void RegisterControl()
         .Event("OnMouseMove", &TControl::OnMouseMove)
         .Event("OnMouseUp", &TControl::OnMouseUp)
         .Event("OnResize", &TControl::OnResize)
-        .Ignored("PopupMenu", TPropertyType::Reference);
+        .Ignored("PopupMenu", TPropertyType::Reference)
+        // Right-to-left layout has no meaning for this program's windows.
+        .Ignored("BiDiMode", TPropertyType::Enum, kBiDiModes)
+        .Ignored("ParentBiDiMode", TPropertyType::Boolean);
     kind.Custom<TControl>(
         "Cursor", TPropertyType::Integer,
         [](TControl& c, const TPropertyValue& v) { c.SetCursor(TComponentKind::CheckedInt(v.Integer)); }, kCursors);
@@ -86,7 +91,10 @@ void RegisterStandardKindsOnce()
         .Integer("TabOrder", &TWinControl::SetTabOrder)
         .Boolean("TabStop", &TWinControl::SetTabStop)
         .Event("OnEnter", &TWinControl::OnEnter)
-        .Event("OnExit", &TWinControl::OnExit);
+        .Event("OnExit", &TWinControl::OnExit)
+        // Borders are drawn in the style of the desktop, never in an older 3-D one.
+        .Ignored("Ctl3D", TPropertyType::Boolean)
+        .Ignored("ParentCtl3D", TPropertyType::Boolean);
 
     AddColorAndFont(TComponentKind::Register("TForm", "TWinControl"))
         .String("Caption", &TForm::SetCaption)
@@ -137,7 +145,7 @@ void RegisterStandardKindsOnce()
         .String("Caption", &TButton::SetCaption)
         .Boolean("Default", &TButton::SetDefault)
         .Boolean("Cancel", &TButton::SetCancel);
-    TComponentKind::Register("TCustomPanel", "TWinControl")
+    AddColorAndFont(TComponentKind::Register("TCustomPanel", "TWinControl"))
         .Enum("BevelOuter", kBevels, &TCustomPanel::SetBevelOuter)
         .Enum("BevelInner", kBevels, &TCustomPanel::SetBevelInner)
         .Integer("BevelWidth", &TCustomPanel::SetBevelWidth)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "gui/core/guardedcall.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "gui/controls/graphiccontrol.h"
@@ -39,6 +40,22 @@ TEST(Application, ShowsErrorsThatEscapeHandlersAndGoesOn)
     EXPECT_EQ(shown.front(), "paint failed");
     EXPECT_EQ(shown.back(), "click failed");
     EXPECT_TRUE(form.Showing()) << "the program goes on";
+}
+
+struct TNotAStandardError {};
+
+TEST(Application, ShowsErrorsOfAnyKindThatEscapeAHandler)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject*, const std::exception& error) { shown.push_back(error.what()); };
+    RunGuarded([] { throw std::logic_error("a standard error"); });
+    RunGuarded([] { throw TNotAStandardError{}; });
+    RunGuarded([] { throw 42; });
+    Application->OnException = nullptr;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "a standard error");
+    EXPECT_EQ(shown[1], "An unexpected error of an unknown kind occurred.");
+    EXPECT_EQ(shown[2], shown[1]);
 }
 
 } // namespace

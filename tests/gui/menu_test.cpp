@@ -72,6 +72,38 @@ TEST(MainMenu, CheckMarksAndCommandsReachTheBar)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(MainMenu, TheCheckMarkShowsCheckedWhateverQtToggledOnItsOwn)
+{
+    // Choosing a checked entry makes Qt clear its mark before the command
+    // runs; only the program decides the mark.
+    struct TCase {
+        const char* name;
+        bool checkedBefore;
+        bool commandUnchecks;
+        bool markAfter;
+    };
+    const TCase cases[] = {
+        {"checked, the command leaves it", true, false, true},
+        {"checked, the command clears it", true, true, false},
+        {"unchecked, the command leaves it", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMenuFixture f;
+        auto* exitAction = f.form.Handle()->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0);
+        f.exit->SetChecked(c.checkedBefore);
+        bool checkedSeenByCommand = !c.checkedBefore;
+        f.exit->OnClick = [&](TObject*) {
+            checkedSeenByCommand = f.exit->Checked();
+            if (c.commandUnchecks) f.exit->SetChecked(false);
+        };
+        exitAction->trigger();
+        EXPECT_EQ(checkedSeenByCommand, c.checkedBefore);
+        EXPECT_EQ(f.exit->Checked(), c.markAfter);
+        EXPECT_EQ(exitAction->isChecked(), c.markAfter);
+    }
+}
+
 TEST(MainMenu, ACommandThatGainsEntriesBecomesASubmenu)
 {
     TMenuFixture f;

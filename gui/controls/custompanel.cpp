@@ -1,5 +1,7 @@
 #include "gui/controls/custompanel.h"
 
+#include "gui/graphics/frame3d.h"
+
 TCustomPanel::TCustomPanel(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 185, 41);
@@ -55,14 +57,7 @@ void TCustomPanel::DrawBevel(TRect& rect, TBevelCut cut)
     const TColor topLeft = cut == bvRaised ? clBtnHighlight : clBtnShadow;
     const TColor bottomRight = cut == bvRaised ? clBtnShadow : clBtnHighlight;
     for (int i = 0; i < FBevelWidth; ++i) {
-        if (cut != bvSpace) {
-            canvas.Brush = {topLeft, bsSolid};
-            canvas.FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
-            canvas.FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
-            canvas.Brush = {bottomRight, bsSolid};
-            canvas.FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
-            canvas.FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
-        }
+        if (cut != bvSpace) Frame3D(canvas, rect, topLeft, bottomRight);
         rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
     }
 }

@@ -8,6 +8,7 @@
 #include "gui/controls/combobox.h"
 #include "gui/controls/custompanel.h"
 #include "gui/controls/edit.h"
+#include "gui/controls/statusbar.h"
 #include "gui/forms/form.h"
 #include "support/uitest.h"
 
@@ -116,6 +117,39 @@ TEST(ComboBox, StyleItemHeightAndDropDownCountActOnAnExistingWindow)
     f.control->SetItemHeight(17);
     EXPECT_EQ(box->itemData(1, Qt::SizeHintRole).toSize().height(), 17);
     EXPECT_EQ(box->count(), 3);
+}
+
+TEST(StatusBar, DrawsItsPanelsWithTheirBevelsAndTheLastTakesTheRest)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* bar = new TStatusBar(&form);
+    bar->SetParent(&form);
+    EXPECT_EQ(bar->Align(), alBottom) << "a status bar sits at the bottom unless told otherwise";
+    bar->SetAlign(alNone);
+    bar->SetBounds(0, 40, 200, 19);
+    bar->AddPanel().Width = 50;
+    auto& plain = bar->AddPanel();
+    plain.Bevel = pbNone;
+    plain.Width = 10;
+    form.Show();
+    const QImage shot = uitest::Snapshot(form);
+    const auto rgb = [](TColor c) { return QColor(GetRValue(ColorToRGB(c)), GetGValue(ColorToRGB(c)), GetBValue(ColorToRGB(c))); };
+    struct TCase {
+        const char* what;
+        int x, y;
+        TColor colour;
+    };
+    const TCase cases[] = {
+        {"sunken panel, top edge", 10, 42, clBtnShadow},
+        {"sunken panel, bottom edge", 10, 58, clBtnHighlight},
+        {"plain panel", 60, 50, clBtnFace},
+        {"plain panel runs to the end", 198, 58, clBtnFace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QColor(shot.pixel(c.x, c.y)), rgb(c.colour));
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // as a lighter green; bare metal is gold on the connector pins and fingers
 // and tin on the solder pads and chip legs.
 struct BoardColours {
-    static inline const QColor background{0xee, 0xef, 0xec};
+    // The main window is white: where the card does not reach the edge of the
+    // picture, the picture is white too, so it has no visible edge of its own.
+    static inline const QColor background{0xff, 0xff, 0xff};
     static inline const QColor maskLight{0x27, 0x7d, 0x4b};
     static inline const QColor maskDark{0x1b, 0x62, 0x39};
     static inline const QColor boardEdge{0x12, 0x44, 0x27};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "gui/description/descriptionparser.h"
+#include "gui/graphics/jpegimage.h"
 #include "gui/graphics/picture.h"
 #include "gui/forms/resources.h"
 
@@ -105,6 +109,27 @@ TEST(BoardPicture, Decodes)
     picture.LoadFromData(BoardPictureValue());
     EXPECT_EQ(picture.Width(), 600);
     EXPECT_EQ(picture.Height(), 652);
+}
+
+TEST(BoardPicture, IsWhiteWhereTheCardDoesNotReachTheEdge)
+{
+    // On the white main window the picture must show no box of its own.
+    TPicture picture;
+    picture.LoadFromData(BoardPictureValue());
+    const auto* jpeg = dynamic_cast<const TJPEGImage*>(picture.Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    const QImage& image = jpeg->Image();
+    struct TSpot {
+        const char* where;
+        int x, y;
+    };
+    // Right of the bus connector's fingers, and the notch between them.
+    const TSpot spots[] = {{"top right corner", 598, 2}, {"bottom right corner", 598, 649}, {"the notch", 595, 400}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.where);
+        const QColor colour = image.pixelColor(spot.x, spot.y);
+        EXPECT_GE(std::min({colour.red(), colour.green(), colour.blue()}), 250);
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 void PaintInto(TControl& control, QImage& target)
 {
     QPainter painter(&target);
-    control.Canvas().Attach(&painter);
+    control.Canvas().Attach(painter, target, {0, 0, target.width(), target.height()});
     control.PaintWithCanvas();
     control.Canvas().Detach();
 }

@@ -22,8 +22,10 @@ bool TPaintWidget::event(QEvent* event)
 
 void TPaintWidget::paintEvent(QPaintEvent* event)
 {
-    RunGuarded([&] {
-        QPainter painter(this);
-        FControl->PaintWindow(painter, event->rect());
-    });
+    RunGuarded([&] { FControl->PaintWindow(event->region()); });
+    // Whatever the paint got done goes to the screen, even after an error.
+    const auto& surface = FControl->Surface();
+    if (surface.Empty()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface.Image(), event->rect());
 }

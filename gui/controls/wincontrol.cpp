@@ -1,8 +1,10 @@
 #include "gui/controls/wincontrol.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,6 +34,37 @@ unsigned MouseMessageOf(const QMouseEvent& event)
     case QEvent::MouseButtonDblClick: return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
     default: return WM_MOUSEMOVE;
     }
+}
+
+bool PaintsOnSurface(const TControl& control)
+{
+    return control.Visible() && !dynamic_cast<const TWinControl*>(&control);
+}
+
+QRect BoundsOf(const TControl& control) { return QRect(control.Left(), control.Top(), control.Width(), control.Height()); }
+
+// Keeps a painter's state for a scope, also when a paint throws.
+class TSavedPainterState {
+public:
+    explicit TSavedPainterState(QPainter& painter) : FPainter(painter) { FPainter.save(); }
+    ~TSavedPainterState() { FPainter.restore(); }
+    TSavedPainterState(const TSavedPainterState&) = delete;
+    TSavedPainterState& operator=(const TSavedPainterState&) = delete;
+
+private:
+    QPainter& FPainter;
+};
+
+// Runs a control's paint with its canvas on the surface, and takes the
+// canvas away again however the paint ends.
+void PaintOnSurface(TControl& control, QPainter& painter, const QImage& surface, const TRect& area)
+{
+    struct TDetach {
+        TCanvas& Canvas;
+        ~TDetach() { Canvas.Detach(); }
+    } detach{control.Canvas()};
+    control.Canvas().Attach(painter, surface, area);
+    control.PaintWithCanvas();
 }
 
 } // namespace
@@ -254,39 +287,57 @@ TControl* TWinControl::GraphicControlAt(TPoint point) const
     return nullptr;
 }
 
-void TWinControl::PaintSelfTo(QPainter& painter, int dx, int dy)
+void TWinControl::PaintWindow(const QRegion& area)
 {
-    painter.save();
-    painter.translate(dx, dy);
-    if (!Opaque()) painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(Color()));
-    Canvas().Attach(&painter);
-    PaintWithCanvas();
-    Canvas().Detach();
-    painter.restore();
+    const bool resized = FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight();
+    FSurface.SetSize(ClientWidth(), ClientHeight());
+    if (FSurface.Empty()) return;
+    // A new surface holds nothing yet, so all of it is painted.
+    const QRegion painted = WithWholeGraphicChildren(resized ? QRegion(FSurface.Image().rect()) : area);
+    QPainter painter(&FSurface.Image());
+    painter.setClipRegion(painted);
+    PaintSelf(painter);
+    PaintGraphicChildren(painter, painted);
 }
 
-void TWinControl::PaintWindow(QPainter& painter, const QRect& area)
+// A graphic child may read what lies under it. Outside the area being
+// painted the surface still shows the last picture, the child's own drawing
+// and later siblings included, so every child the area touches is painted
+// whole, over a background painted afresh under all of it.
+QRegion TWinControl::WithWholeGraphicChildren(QRegion area) const
 {
-    painter.setClipRect(area);
-    PaintSelfTo(painter, 0, 0);
-    PaintGraphicChildren(painter, area);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto* control : FControls) {
+            if (!PaintsOnSurface(*control)) continue;
+            const QRect bounds = BoundsOf(*control);
+            if (!area.intersects(bounds) || (QRegion(bounds) - area).isEmpty()) continue;
+            area += bounds;
+            grown = true;
+        }
+    }
+    return area;
 }
 
-void TWinControl::PaintGraphicChildren(QPainter& painter, const QRect& area)
+void TWinControl::PaintSelf(QPainter& painter)
+{
+    const TSavedPainterState saved(painter);
+    if (!Opaque()) painter.fillRect(FSurface.Image().rect(), ToQColor(Color()));
+    PaintOnSurface(*this, painter, FSurface.Image(), ClientRect());
+}
+
+void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
 {
     // A child may move or resize itself while it paints, so walk a copy.
     const auto children = FControls;
     for (auto* control : children) {
-        if (dynamic_cast<TWinControl*>(control) || !control->Visible() || IndexOfControl(control) < 0) continue;
-        const QRect bounds(control->Left(), control->Top(), control->Width(), control->Height());
-        if (!bounds.intersects(area)) continue;
-        painter.save();
-        painter.setClipRect(bounds.intersected(area));
+        if (!PaintsOnSurface(*control) || IndexOfControl(control) < 0) continue;
+        const QRect bounds = BoundsOf(*control);
+        if (!area.intersects(bounds)) continue;
+        const TSavedPainterState saved(painter);
+        painter.setClipRect(bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
-        control->Canvas().Attach(&painter);
-        control->PaintWithCanvas();
-        control->Canvas().Detach();
-        painter.restore();
+        PaintOnSurface(*control, painter, FSurface.Image(), control->BoundsRect());
     }
 }
 

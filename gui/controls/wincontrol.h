@@ -2,16 +2,18 @@
 #include <vector>
 
 #include "gui/controls/control.h"
+#include "gui/graphics/bitmap.h"
 
 class QEvent;
 class QPainter;
-class QRect;
+class QRegion;
 class QWidget;
 
 // A control with a window of its own (its Qt widget, the handle), created
 // when it is first shown. It holds child controls: windowed children get
 // widgets of their own inside it, graphic children are painted on its
-// surface after its own painting, in child order.
+// surface after its own painting, in child order, and that surface goes to
+// the screen.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
@@ -49,9 +51,11 @@ public:
     void AlignControls();
     // The topmost enabled, visible graphic child at a client point.
     TControl* GraphicControlAt(TPoint point) const;
-    virtual void PaintWindow(QPainter& painter, const QRect& area);
-    // Paints this control's own drawing, without children, offset by (dx, dy).
-    void PaintSelfTo(QPainter& painter, int dx, int dy);
+    // Paints this control, then its graphic children, onto its surface
+    // where area needs it; each control paints once.
+    void PaintWindow(const QRegion& area);
+    // The client area as last painted, kept between paints.
+    const TBitmap& Surface() const { return FSurface; }
     // Translates a Qt event for this control's widget into messages; returns
     // whether the event has been dealt with.
     virtual bool HandleNativeEvent(QEvent* event);
@@ -80,7 +84,9 @@ private:
     void DestroyHandle();
     void DispatchMouse(QEvent* event);
     void TrackMouseControl(TControl* control);
-    void PaintGraphicChildren(QPainter& painter, const QRect& area);
+    QRegion WithWholeGraphicChildren(QRegion area) const;
+    void PaintSelf(QPainter& painter);
+    void PaintGraphicChildren(QPainter& painter, const QRegion& area);
 
     std::vector<TControl*> FControls;
     QWidget* FHandle = nullptr;
@@ -90,4 +96,5 @@ private:
     TControl* FCaptureControl = nullptr;  // takes the mouse while a button is held
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
+    TBitmap FSurface;
 };

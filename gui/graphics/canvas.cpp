@@ -118,10 +118,37 @@ void TCanvas::FillRect(const TRect& rect)
     for (int y = rect.Top; y < rect.Bottom; ++y) FillSpan(y, rect.Left, rect.Right, Brush.Color);
 }
 
+void TCanvas::Attach(QPainter& painter, const QImage& surface, const TRect& area)
+{
+    FPainter = &painter;
+    FSurface = &surface;
+    FSurfaceArea = area;
+}
+
+void TCanvas::Detach()
+{
+    FPainter = nullptr;
+    FSurface = nullptr;
+    FSurfaceArea = {};
+}
+
+TCanvas::TReadView TCanvas::ReadView() const
+{
+    if (FSurface) {
+        const TRect surface{0, 0, FSurface->width(), FSurface->height()};
+        const TPoint origin{FSurfaceArea.Left, FSurfaceArea.Top};
+        return {FSurface, origin, FSurfaceArea.Intersect(surface).Offset(-origin.X, -origin.Y)};
+    }
+    if (FImage) return {FImage, {}, {0, 0, FImage->width(), FImage->height()}};
+    return {};
+}
+
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (!FImage || x < 0 || y < 0 || x >= FImage->width() || y >= FImage->height()) return clNone;
-    const auto pixel = reinterpret_cast<const std::uint32_t*>(FImage->constScanLine(y))[x];
+    const auto view = ReadView();
+    if (!view.Image || !view.Area.Contains({x, y})) return clNone;
+    const auto pixel =
+        reinterpret_cast<const std::uint32_t*>(view.Image->constScanLine(y + view.Origin.Y))[x + view.Origin.X];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
@@ -142,6 +169,25 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
         std::memcpy(reinterpret_cast<std::uint32_t*>(FImage->scanLine(row)) + x0, from,
                     static_cast<std::size_t>(x1 - x0) * 4);
     }
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
+{
+    const auto view = source.ReadView();
+    const TRect from = sourceRect.Intersect(view.Area);
+    if (!view.Image || from.IsEmpty() || dest.IsEmpty()) return;
+    // Where the readable part of sourceRect lands inside dest.
+    const double sx = static_cast<double>(dest.Width()) / sourceRect.Width();
+    const double sy = static_cast<double>(dest.Height()) / sourceRect.Height();
+    const QRectF target(dest.Left + (from.Left - sourceRect.Left) * sx, dest.Top + (from.Top - sourceRect.Top) * sy,
+                        from.Width() * sx, from.Height() * sy);
+    // Taken out first: source may read the very surface this canvas draws on.
+    const QImage pixels =
+        view.Image->copy(from.Left + view.Origin.X, from.Top + view.Origin.Y, from.Width(), from.Height());
+    WithPainter([&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(target, pixels);
+    });
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TGraphic& graphic) { graphic.Draw(*this, rect); }

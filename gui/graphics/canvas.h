@@ -14,9 +14,9 @@ class TGraphic;
 
 enum TAlignment : unsigned char { taLeftJustify, taRightJustify, taCenter };
 
-// A drawing surface: a bitmap's pixels, or a control's window while it
-// paints. Shapes take boxes whose right and bottom edges are exclusive; the
-// pen's outline is one pixel wide and lies inside the box.
+// A drawing surface: a bitmap's pixels, or a control's place on its window's
+// surface while it paints. Shapes take boxes whose right and bottom edges
+// are exclusive; the pen's outline is one pixel wide and lies inside the box.
 class TCanvas {
 public:
     TCanvas() = default;
@@ -33,23 +33,31 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
     void FillRect(const TRect& rect);
 
-    // Pixels can be read only from a bitmap's canvas; elsewhere clNone.
+    // A bitmap's canvas reads its pixels; a control's canvas, while the
+    // control paints, reads what has been painted on its area so far (the
+    // parent's drawing and every earlier sibling). Elsewhere clNone.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
     // Block copy of a whole bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);
+    // Copies what source shows in sourceRect onto dest, stretched when the
+    // two differ in size. Only what source can read is copied: with a
+    // control's canvas as source, a bitmap takes the background under the
+    // control this way.
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     void StretchDraw(const TRect& rect, const TGraphic& graphic);
     void TextOut(int x, int y, const std::string& text);
     void TextRect(const TRect& rect, const std::string& text, TAlignment alignment);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 
-    // The layer points a control's canvas at the painter of a paint in
-    // progress, and takes it away afterwards.
-    void Attach(QPainter* painter) { FPainter = painter; }
-    void Detach() { FPainter = nullptr; }
-    bool Attached() const { return FPainter != nullptr || FImage != nullptr; }
+    // The layer points a control's canvas at a paint in progress, and takes
+    // it away afterwards. The painter draws on surface, already moved to the
+    // control's place and clipped to it; area is the control's rectangle on
+    // surface, where the canvas reads back.
+    void Attach(QPainter& painter, const QImage& surface, const TRect& area);
+    void Detach();
     void SetImage(QImage* image) { FImage = image; }
 
     // Runs draw with a QPainter on this canvas's surface, set up for this
@@ -57,9 +65,20 @@ public:
     void WithPainter(const std::function<void(QPainter&)>& draw);
 
 private:
+    // The pixels a canvas reads: where its (0, 0) lies in them, and the part
+    // of its own coordinates that can be read.
+    struct TReadView {
+        const QImage* Image = nullptr;
+        TPoint Origin;
+        TRect Area;
+    };
+
     template <class Inside> void FillShape(const TRect& box, Inside inside);
     void FillSpan(int y, int x0, int x1, TColor color);
+    TReadView ReadView() const;
 
     QPainter* FPainter = nullptr;
-    QImage* FImage = nullptr;
+    QImage* FImage = nullptr;             // a bitmap's own pixels
+    const QImage* FSurface = nullptr;     // a window's surface, while a control paints on it
+    TRect FSurfaceArea;                   // the control's rectangle on that surface
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "gui/graphics/bitmap.h"
 
 namespace {
@@ -78,6 +80,53 @@ TEST(Canvas, PixelsAndBlockCopiesWorkOnRowsDirectly)
     target.Canvas().Draw(1, 2, source);
     EXPECT_EQ(target.Canvas().Pixel(3, 3), RGB(10, 20, 30));
     EXPECT_EQ(target.Canvas().Pixel(9, 9), clNone);
+}
+
+struct TCopyCase {
+    const char* what;
+    TRect dest, sourceRect;
+    // The source pixel a target pixel shows, or none where it keeps its own.
+    std::optional<TPoint> (*from)(int x, int y);
+};
+
+const TCopyCase kCopies[] = {
+    {"block copy", {1, 1, 3, 3}, {2, 1, 4, 3},
+     [](int x, int y) -> std::optional<TPoint> {
+         if (x < 1 || x >= 3 || y < 1 || y >= 3) return {};
+         return TPoint{x + 1, y};
+     }},
+    {"source partly outside: only what it has is copied", {0, 0, 3, 2}, {2, 0, 5, 2},
+     [](int x, int y) -> std::optional<TPoint> {
+         if (x >= 2 || y >= 2) return {};
+         return TPoint{x + 2, y};
+     }},
+    {"stretched twice as large", {0, 0, 4, 2}, {0, 1, 2, 2},
+     [](int x, int y) -> std::optional<TPoint> {
+         if (y >= 2) return {};
+         return TPoint{x / 2, 1};
+     }},
+};
+
+TEST(Canvas, CopyRectTakesWhatTheSourceShows)
+{
+    TBitmap source;
+    source.SetSize(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) source.Canvas().SetPixel(x, y, RGB(x * 10, y * 10, 50));
+    for (const auto& c : kCopies) {
+        SCOPED_TRACE(c.what);
+        TBitmap target;
+        target.SetSize(4, 4);
+        target.Canvas().Brush = {clWhite, bsSolid};
+        target.Canvas().FillRect({0, 0, 4, 4});
+        target.Canvas().CopyRect(c.dest, source.Canvas(), c.sourceRect);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const auto from = c.from(x, y);
+                EXPECT_EQ(target.Canvas().Pixel(x, y), from ? source.Canvas().Pixel(from->X, from->Y) : clWhite)
+                    << "at " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

@@ -32,6 +32,8 @@ public:
     bool Loading() const { return FState & csLoading; }
     bool Destroying() const { return FState & csDestroying; }
     void BeginLoading() { FState |= csLoading; }
+    // Ends a load that failed; a load that succeeds ends with Loaded.
+    void CancelLoading() { FState &= ~csLoading; }
     // Places the component inside the one that encloses it in a description:
     // a control in its window, a menu item in its menu. Throws
     // std::invalid_argument when the component cannot stand there.

@@ -236,4 +236,5 @@ void TDescriptionLoader::Discard()
     for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) delete *it;
     FCreated.clear();
     for (const auto& [name, assign] : FPublished.Fields()) assign(nullptr);
+    FRoot.CancelLoading();
 }

@@ -1,32 +1,27 @@
-// Feeds arbitrary text to the description reader: it must either build the
-// window or report an error, never crash, hang or leak.
+// Feeds arbitrary text to the description reader, over the plain sample
+// kinds, with no windows and no Qt: it must either build the components or
+// report an error that names its line, never crash, hang or leak, and after
+// an error nothing it made may be left.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/fuzzform.h"
-#include "gui/forms/application.h"
-#include "setupctrls/setupctrls.h"
+#include "gui/description/descriptionerror.h"
+#include "support/sampleroot.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "description_fuzzer";
-    static char* argv[] = {name, nullptr};
-    RegisterSetupControls();
-    TFuzzForm::Register();
-    new TApplication(argc, argv);
+    TSampleRoot::RegisterKinds();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TFuzzForm form(nullptr);
+    TSampleRoot root(nullptr);
     try {
-        form.LoadFromDescription(std::string(reinterpret_cast<const char*>(data), size));
-    } catch (const std::exception&) {
-        // Reported errors are the expected outcome for most inputs.
+        root.Load(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const TDescriptionError&) {
+        if (root.ComponentCount() != 0 || !root.Children().empty() || root.Loading()) std::abort();
     }
     return 0;
 }

@@ -69,17 +69,19 @@ public:
     TRadioPanel* CTRPanel = nullptr;
     TLabel* BaseFeedbackLabel = nullptr;
 
-    void Howtousethisprogram1Click(TObject* sender);
-    void Exit2Click(TObject* sender);
-    void TechnicalSupport1Click(TObject* sender);
-    void BaseEditKeyPress(TObject* sender, TKeyChar& key);
-    void IRQPanelEnter(TObject* sender);
-    void IRQJumperClick(TObject* sender);
-    void IRQBoxChange(TObject* sender);
-    void BasePanelEnter(TObject* sender);
-    void BaseEditChange(TObject* sender);
-    void FormCreate(TObject* sender);
-    void BaseJumperClick(TObject* sender);
+    // The handlers, bound by name. Each is virtual, so that a window built
+    // on this one can stand in for any of them.
+    virtual void Howtousethisprogram1Click(TObject* sender);
+    virtual void Exit2Click(TObject* sender);
+    virtual void TechnicalSupport1Click(TObject* sender);
+    virtual void BaseEditKeyPress(TObject* sender, TKeyChar& key);
+    virtual void IRQPanelEnter(TObject* sender);
+    virtual void IRQJumperClick(TObject* sender);
+    virtual void IRQBoxChange(TObject* sender);
+    virtual void BasePanelEnter(TObject* sender);
+    virtual void BaseEditChange(TObject* sender);
+    virtual void FormCreate(TObject* sender);
+    virtual void BaseJumperClick(TObject* sender);
 
 private:
     void PublishFields();

@@ -165,7 +165,6 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.Font().Color(), clWindowText);
          EXPECT_EQ(f.Font().Style(), 0u);
          EXPECT_EQ(f.Font().Charset(), DEFAULT_CHARSET);
-         EXPECT_TRUE(f.OnCreate);
      }},
     {"board image", [](TMainForm& f) {
          EXPECT_EQ(f.BoardImage1->First(), f.BaseHighlight) << "resolved although created later";
@@ -209,8 +208,6 @@ const TValueCase kValues[] = {
     {"base-address panel", [](TMainForm& f) {
          EXPECT_EQ(f.BaseEdit->Text(), "300");
          EXPECT_EQ(f.BaseEdit->TabOrder(), 0);
-         EXPECT_TRUE(f.BaseEdit->OnChange);
-         EXPECT_TRUE(f.BaseEdit->OnKeyPress);
          EXPECT_EQ(f.BaseFeedbackLabel->Caption(), "");
          EXPECT_EQ(f.BaseFeedbackLabel->Alignment(), taCenter);
          EXPECT_FALSE(f.BaseFeedbackLabel->AutoSize());
@@ -226,7 +223,6 @@ const TValueCase kValues[] = {
              EXPECT_EQ(jumper->Orientation(), otUp);
              EXPECT_EQ(jumper->Tag(), 0);
              EXPECT_EQ(jumper->BorderStyle(), bsSingle);
-             EXPECT_TRUE(jumper->OnClick);
          }
          const std::vector<std::string> items{"None", "IRQ3", "IRQ4", "IRQ5", "IRQ6", "IRQ7",
                                               "IRQ9", "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"};
@@ -235,7 +231,6 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.IRQBox->Style(), csDropDown);
          EXPECT_EQ(f.IRQBox->ItemHeight(), 13);
          EXPECT_EQ(f.IRQBox->TabOrder(), 0);
-         EXPECT_TRUE(f.IRQBox->OnChange);
      }},
     {"warning label", [](TMainForm& f) {
          EXPECT_EQ(f.Label7->Caption(), "Warning!");
@@ -251,10 +246,6 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.Help1->Caption(), "&Help");
          EXPECT_EQ(f.Howtousethisprogram1->Caption(), "H&ow to use this program");
          EXPECT_EQ(f.TechnicalSupport1->Caption(), "&Technical Support");
-         EXPECT_FALSE(f.File1->OnClick);
-         EXPECT_TRUE(f.Exit2->OnClick);
-         EXPECT_TRUE(f.Howtousethisprogram1->OnClick);
-         EXPECT_TRUE(f.TechnicalSupport1->OnClick);
      }},
     {"supporter", [](TMainForm& f) {
          EXPECT_EQ(f.SetSup->CompanyName(), "VELTRIX");
@@ -273,6 +264,76 @@ TEST(MainForm, GivesEveryRecordItsValues)
     for (const auto& c : kValues) {
         SCOPED_TRACE(c.what);
         c.check(*form);
+    }
+}
+
+// Stands in for every handler and notes which one an event reached.
+class TSpyMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+    std::vector<std::pair<std::string, TObject*>> Calls;
+
+    void Howtousethisprogram1Click(TObject* sender) override { Note("Howtousethisprogram1Click", sender); }
+    void Exit2Click(TObject* sender) override { Note("Exit2Click", sender); }
+    void TechnicalSupport1Click(TObject* sender) override { Note("TechnicalSupport1Click", sender); }
+    void BaseEditKeyPress(TObject* sender, TKeyChar&) override { Note("BaseEditKeyPress", sender); }
+    void IRQPanelEnter(TObject* sender) override { Note("IRQPanelEnter", sender); }
+    void IRQJumperClick(TObject* sender) override { Note("IRQJumperClick", sender); }
+    void IRQBoxChange(TObject* sender) override { Note("IRQBoxChange", sender); }
+    void BasePanelEnter(TObject* sender) override { Note("BasePanelEnter", sender); }
+    void BaseEditChange(TObject* sender) override { Note("BaseEditChange", sender); }
+    void FormCreate(TObject* sender) override { Note("FormCreate", sender); }
+    void BaseJumperClick(TObject* sender) override { Note("BaseJumperClick", sender); }
+
+private:
+    void Note(const char* handler, TObject* sender) { Calls.emplace_back(handler, sender); }
+};
+
+void ClickJumper(TTwoJumper* jumper)
+{
+    jumper->Perform(WM_LBUTTONDOWN, 0, PointToLParam(2, 2));
+    jumper->Perform(WM_LBUTTONUP, 0, PointToLParam(2, 2));
+}
+
+struct TBindingCase {
+    const char* component;
+    const char* handler;  // empty: the event stays unbound
+    std::function<void(TMainForm&)> fire;
+};
+
+const TBindingCase kBindings[] = {
+    {"MainForm", "FormCreate", [](TMainForm& f) { f.OnCreate(&f); }},
+    {"BasePanel", "BasePanelEnter", [](TMainForm& f) { f.BasePanel->Perform(CM_ENTER); }},
+    {"BaseEdit", "BaseEditChange", [](TMainForm& f) { f.BaseEdit->SetText("2A8"); }},
+    {"BaseEdit", "BaseEditKeyPress", [](TMainForm& f) {
+         TKeyChar key = u'a';
+         f.BaseEdit->OnKeyPress(f.BaseEdit, key);
+     }},
+    {"IRQPanel", "IRQPanelEnter", [](TMainForm& f) { f.IRQPanel->Perform(CM_ENTER); }},
+    {"IRQ0", "IRQJumperClick", [](TMainForm& f) { ClickJumper(f.IRQ0); }},
+    {"IRQ5", "IRQJumperClick", [](TMainForm& f) { ClickJumper(f.IRQ5); }},
+    {"IRQ10", "IRQJumperClick", [](TMainForm& f) { ClickJumper(f.IRQ10); }},
+    {"IRQBox", "IRQBoxChange", [](TMainForm& f) { f.IRQBox->OnChange(f.IRQBox); }},
+    {"Exit2", "Exit2Click", [](TMainForm& f) { f.Exit2->Click(); }},
+    {"Howtousethisprogram1", "Howtousethisprogram1Click", [](TMainForm& f) { f.Howtousethisprogram1->Click(); }},
+    {"TechnicalSupport1", "TechnicalSupport1Click", [](TMainForm& f) { f.TechnicalSupport1->Click(); }},
+    {"File1", "", [](TMainForm& f) { f.File1->Click(); }},
+    {"UpgradePanel", "", [](TMainForm& f) { f.UpgradePanel->Perform(CM_ENTER); }},
+};
+
+TEST(MainForm, BindsEveryEventToTheHandlerTheDescriptionNames)
+{
+    for (const auto& c : kBindings) {
+        SCOPED_TRACE(std::string(c.component) + " -> " + c.handler);
+        TSpyMainForm form(Application);
+        TObject* sender = c.component == std::string("MainForm") ? &form : form.FindComponent(c.component);
+        ASSERT_NE(sender, nullptr);
+        c.fire(form);
+        if (*c.handler) {
+            EXPECT_EQ(form.Calls, (std::vector<std::pair<std::string, TObject*>>{{c.handler, sender}}));
+        } else {
+            EXPECT_TRUE(form.Calls.empty());
+        }
     }
 }
 

@@ -189,6 +189,36 @@ TEST(BoardImage, SettersRunThePictureChangeOnlyForNewValues)
     }
 }
 
+TEST(BoardImage, SettersOnAPictureRunThePictureChangeOnlyForNewValues)
+{
+    const struct {
+        const char* what;
+        void (TBoardImage::*setter)(bool);
+        bool current;
+    } setters[] = {{"Center", &TBoardImage::SetCenter, false},
+                   {"Stretch", &TBoardImage::SetStretch, false},
+                   {"Scale", &TBoardImage::SetScale, true},
+                   {"Transparent", &TBoardImage::SetTransparent, false}};
+    for (const auto& s : setters) {
+        SCOPED_TRACE(s.what);
+        TForm form(nullptr);
+        auto* image = new TBoardImage(&form);
+        GivePicture(*image, 60, 40);
+        // Before the window exists a size is taken as given, so only the
+        // picture-change step brings the image back to its picture's size.
+        image->SetBounds(0, 0, 100, 80);
+        const int before = image->InvalidateCount();
+        (image->*s.setter)(s.current);
+        EXPECT_EQ(image->InvalidateCount(), before);
+        EXPECT_EQ(image->BoundsRect(), Bounds(0, 0, 100, 80)) << "an equal value runs nothing";
+        (image->*s.setter)(!s.current);
+        EXPECT_GT(image->InvalidateCount(), before);
+        EXPECT_EQ(image->BoundsRect(), Bounds(0, 0, 60, 40)) << "a new value runs the picture change";
+        EXPECT_EQ(image->Opaque(), !image->Transparent()) << "opaque unless transparent";
+        EXPECT_EQ(image->Picture().Graphic()->Transparent(), image->Transparent());
+    }
+}
+
 // Records the order in which the board image drives it.
 class TStandInCircle : public TBoardHighlight {
 public:

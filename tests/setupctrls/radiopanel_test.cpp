@@ -126,6 +126,44 @@ TEST(RadioPanel, JumpersOfOtherKindsOrInNestedContainersStayOutOfTheGroup)
     EXPECT_EQ(f.States(), (std::vector<bool>{false, false, false}));
 }
 
+// A jumper of a class built on the two-pin jumper: it answers its own class
+// name, so the panel's radio step never sets it.
+class TDerivedJumper : public TTwoJumper {
+public:
+    using TTwoJumper::TTwoJumper;
+};
+
+struct TDerivedCase {
+    const char* what;
+    char clicked;              // 'b' or 'd', the derived jumper
+    std::vector<bool> after;   // A, B, C
+    bool derivedAfter;
+};
+
+const TDerivedCase kDerived[] = {
+    {"a plain jumper clicked: the closed derived one stays closed", 'b', {false, true, false}, true},
+    {"the derived one clicked: it toggles alone, the plain ones open", 'd', {false, false, false}, false},
+};
+
+TEST(RadioPanel, AJumperOfADerivedClassTakesNoPartInTheGroup)
+{
+    for (const auto& c : kDerived) {
+        SCOPED_TRACE(c.what);
+        TRadioFixture f;
+        f.panel->SetRadioEnabled(true);
+        auto* derived = new TDerivedJumper(&f.form);
+        derived->SetParent(f.panel);
+        derived->SetLeft(130);
+        derived->SetClosed(true);
+        f.a->SetClosed(true);
+        TTwoJumper* clicked = c.clicked == 'd' ? derived : f.b;
+        f.Click(clicked);
+        EXPECT_EQ(f.States(), c.after);
+        EXPECT_EQ(derived->Closed(), c.derivedAfter);
+        EXPECT_EQ(f.changes, (std::vector<TObject*>{clicked}));
+    }
+}
+
 TEST(RadioPanel, SelectJumperWithoutJumpersChangesNothing)
 {
     TForm form(nullptr);

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "gui/core/guardedcall.h"
-#include "gui/controls/nativeeventfilter.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
@@ -18,7 +17,6 @@ QWidget* TButton::CreateWindowHandle(QWidget* parentWidget)
     auto* button = new QPushButton(QString::fromStdString(Caption()), parentWidget);
     button->setDefault(FDefault);
     button->setAutoDefault(false);
-    button->installEventFilter(new TNativeEventFilter(this, button));
     QObject::connect(button, &QPushButton::clicked, [this] { RunGuarded([this] { TWinControl::Click(); }); });
     return button;
 }

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "gui/core/guardedcall.h"
-#include "gui/controls/nativeeventfilter.h"
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
 {
@@ -22,7 +21,6 @@ QWidget* TComboBox::CreateWindowHandle(QWidget* parentWidget)
 {
     auto* box = new QComboBox(parentWidget);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->installEventFilter(new TNativeEventFilter(this, box));
     QObject::connect(box, qOverload<int>(&QComboBox::activated),
                      [this](int index) { RunGuarded([this, index] { UserPicked(index); }); });
     ApplyStyle(*box);

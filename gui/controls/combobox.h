@@ -8,7 +8,8 @@ enum TComboBoxStyle : unsigned char { csDropDown, csSimple, csDropDownList };
 
 // A drop-down combo box: an edit field with a list of items (csDropDown or
 // csSimple), or a list alone (csDropDownList). OnChange fires when the user changes
-// the text or picks an item.
+// the text or picks an item; OnKeyPress sees each character typed into the
+// edit field first, as an edit box's does.
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);

@@ -264,9 +264,12 @@ void TControl::CMMouseEnter(TMessage&)
     if (OnMouseEnter) OnMouseEnter(this);
 }
 
-void TControl::CMMouseLeave(TMessage&)
+void TControl::CMMouseLeave(TMessage& message)
 {
     if (OnMouseLeave) OnMouseLeave(this);
+    // The parent hears of it too, so a window learns when the pointer
+    // leaves it or anything inside it.
+    if (FParent) FParent->Perform(CM_MOUSELEAVE, message.WParam, message.LParam);
 }
 
 void TControl::Invalidate()

@@ -1,11 +1,9 @@
 #include "gui/controls/edit.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
 #include "gui/core/guardedcall.h"
-#include "gui/controls/nativeeventfilter.h"
 #include "gui/graphics/qtcolor.h"
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner)
@@ -23,7 +21,6 @@ QWidget* TEdit::CreateWindowHandle(QWidget* parentWidget)
     edit->setReadOnly(FReadOnly);
     SetBaseColor(*edit, Color());
     edit->setSelection(FSelStart, FSelLength);
-    edit->installEventFilter(new TNativeEventFilter(this, edit));
     QObject::connect(edit, &QLineEdit::textEdited, [this] { RunGuarded([this] { TakeTextFromWidget(); }); });
     return edit;
 }
@@ -107,21 +104,4 @@ void TEdit::ColorChanged()
 {
     if (auto* edit = LineEdit()) SetBaseColor(*edit, Color());
     TWinControl::ColorChanged();
-}
-
-bool TEdit::HandleNativeEvent(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || !OnKeyPress) return TWinControl::HandleNativeEvent(event);
-    const QString typed = static_cast<const QKeyEvent&>(*event).text();
-    if (typed.size() != 1) return TWinControl::HandleNativeEvent(event);
-    const TKeyChar original = typed[0].unicode();
-    TKeyChar key = original;
-    OnKeyPress(this, key);
-    if (key == original) return false;
-    // The handler replaced the character (0 discards it): type its own instead.
-    auto* edit = LineEdit();
-    if (key == u'\b') edit->backspace();
-    else if (key >= u' ') edit->insert(QString(QChar(key)));
-    TakeTextFromWidget();
-    return true;
 }

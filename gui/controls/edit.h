@@ -1,5 +1,4 @@
 #pragma once
-#include "gui/core/events.h"
 #include "gui/controls/wincontrol.h"
 
 class QLineEdit;
@@ -26,9 +25,6 @@ public:
     void SetSelLength(int value);
 
     TNotifyEvent OnChange;
-    TKeyPressEvent OnKeyPress;
-
-    bool HandleNativeEvent(QEvent* event) override;
 
 protected:
     QWidget* CreateWindowHandle(QWidget* parentWidget) override;

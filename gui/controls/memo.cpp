@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 
-#include "gui/controls/nativeeventfilter.h"
 #include "gui/graphics/qtcolor.h"
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner)
@@ -17,7 +16,6 @@ QPlainTextEdit* TMemo::TextBox() const { return static_cast<QPlainTextEdit*>(Exi
 QWidget* TMemo::CreateWindowHandle(QWidget* parentWidget)
 {
     auto* box = new QPlainTextEdit(parentWidget);
-    box->installEventFilter(new TNativeEventFilter(this, box));
     return box;
 }
 

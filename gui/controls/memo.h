@@ -18,6 +18,7 @@ public:
     void SetScrollBars(TScrollStyle value);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
+    bool WantsReturn() const override { return true; }
 
 protected:
     QWidget* CreateWindowHandle(QWidget* parentWidget) override;

@@ -12,14 +12,6 @@ TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(pare
     setAttribute(Qt::WA_Hover, false);
 }
 
-bool TPaintWidget::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint) return QWidget::event(event);
-    bool handled = false;
-    RunGuarded([&] { handled = FControl->HandleNativeEvent(event); });
-    return handled || QWidget::event(event);
-}
-
 void TPaintWidget::paintEvent(QPaintEvent* event)
 {
     RunGuarded([&] { FControl->PaintWindow(event->region()); });

@@ -3,14 +3,13 @@
 
 class TWinControl;
 
-// The widget of a control that paints itself: its paint and input events go
-// to the control.
+// The widget of a control that paints itself: its paints go to the control.
+// Its input reaches the control through the application's event bridge.
 class TPaintWidget : public QWidget {
 public:
     TPaintWidget(TWinControl* control, QWidget* parent);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

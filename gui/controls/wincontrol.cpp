@@ -1,39 +1,22 @@
 #include "gui/controls/wincontrol.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_map>
 
-#include "gui/core/guardedcall.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/graphics/qtcolor.h"
 
 namespace {
 
-TShiftState ShiftOf(const QMouseEvent& event)
+// Which control each live handle and client widget belongs to.
+std::unordered_map<const QWidget*, TWinControl*>& HandleOwners()
 {
-    TShiftState shift = 0;
-    if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
-    if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-    if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
-    if (event.buttons() & Qt::LeftButton) shift |= ssLeft;
-    if (event.buttons() & Qt::RightButton) shift |= ssRight;
-    return shift;
-}
-
-unsigned MouseMessageOf(const QMouseEvent& event)
-{
-    const bool right = event.button() == Qt::RightButton;
-    switch (event.type()) {
-    case QEvent::MouseButtonPress: return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-    case QEvent::MouseButtonRelease: return right ? WM_RBUTTONUP : WM_LBUTTONUP;
-    case QEvent::MouseButtonDblClick: return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
-    default: return WM_MOUSEMOVE;
-    }
+    static std::unordered_map<const QWidget*, TWinControl*> owners;
+    return owners;
 }
 
 bool PaintsOnSurface(const TControl& control)
@@ -96,6 +79,8 @@ void TWinControl::HandleNeeded()
         parentWidget = Parent()->ClientHandle();
     }
     FHandle = CreateWindowHandle(parentWidget);
+    HandleOwners()[FHandle] = this;
+    HandleOwners()[ClientHandle()] = this;
     FHandle->setFont(EffectiveFont().ToQFont());
     FHandle->setEnabled(Enabled());
     ApplyBoundsToHandle();
@@ -110,6 +95,12 @@ QWidget* TWinControl::Handle()
 {
     HandleNeeded();
     return FHandle;
+}
+
+TWinControl* TWinControl::FromHandle(const QWidget* widget)
+{
+    const auto it = HandleOwners().find(widget);
+    return it == HandleOwners().end() ? nullptr : it->second;
 }
 
 QWidget* TWinControl::CreateWindowHandle(QWidget* parentWidget) { return new TPaintWidget(this, parentWidget); }
@@ -132,6 +123,8 @@ void TWinControl::DestroyHandle()
     if (!FHandle) return;
     for (auto* control : FControls)
         if (auto* child = dynamic_cast<TWinControl*>(control)) child->DestroyHandle();
+    // Forgotten first: whatever Qt sends while the widgets go finds no control.
+    std::erase_if(HandleOwners(), [this](const auto& entry) { return entry.second == this; });
     auto* handle = FHandle;
     FHandle = nullptr;
     handle->hide();
@@ -168,15 +161,18 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    if (control == FMouseControl) FMouseControl = nullptr;
-    if (control == FCaptureControl) FCaptureControl = nullptr;
     if (control->Visible()) InvalidateArea(control->BoundsRect());
     std::erase(FControls, control);
     // A widget without parent would be a window of its own: keep it hidden
-    // until the control finds a new parent.
-    if (auto* child = dynamic_cast<TWinControl*>(control); child && child->FHandle && !Destroying()) {
-        child->FHandle->hide();
-        child->FHandle->setParent(nullptr);
+    // until the control finds a new parent. A window going away takes the
+    // widgets inside it along, so their controls give them up first.
+    if (auto* child = dynamic_cast<TWinControl*>(control); child && child->FHandle) {
+        if (Destroying()) {
+            child->DestroyHandle();
+        } else {
+            child->FHandle->hide();
+            child->FHandle->setParent(nullptr);
+        }
     }
 }
 
@@ -346,6 +342,12 @@ void TWinControl::WndProc(TMessage& message)
     switch (message.Msg) {
     case CM_ENTER: DoEnter(); break;
     case CM_EXIT: DoExit(); break;
+    case WM_CHAR: {
+        auto key = static_cast<TKeyChar>(message.WParam);
+        KeyPress(key);
+        message.WParam = key;
+        break;
+    }
     default: TControl::WndProc(message); break;
     }
 }
@@ -360,44 +362,7 @@ void TWinControl::DoExit()
     if (OnExit) OnExit(this);
 }
 
-bool TWinControl::HandleNativeEvent(QEvent* event)
+void TWinControl::KeyPress(TKeyChar& key)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: DispatchMouse(event); return true;
-    case QEvent::Enter: Perform(CM_MOUSEENTER); return false;
-    case QEvent::Leave:
-        TrackMouseControl(nullptr);
-        Perform(CM_MOUSELEAVE);
-        return false;
-    case QEvent::FocusIn: Perform(CM_ENTER); return false;
-    case QEvent::FocusOut: Perform(CM_EXIT); return false;
-    default: return false;
-    }
-}
-
-void TWinControl::DispatchMouse(QEvent* event)
-{
-    const auto& mouse = static_cast<const QMouseEvent&>(*event);
-    const TPoint point{static_cast<int>(mouse.position().x()), static_cast<int>(mouse.position().y())};
-    auto* under = GraphicControlAt(point);
-    if (event->type() == QEvent::MouseMove) TrackMouseControl(under);
-    TControl* target = FCaptureControl ? FCaptureControl : (under ? under : this);
-    const unsigned msg = MouseMessageOf(mouse);
-    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) FCaptureControl = target == this ? nullptr : target;
-    if (msg == WM_LBUTTONUP) FCaptureControl = nullptr;
-    const int x = target == this ? point.X : point.X - target->Left();
-    const int y = target == this ? point.Y : point.Y - target->Top();
-    target->Perform(msg, static_cast<std::intptr_t>(ShiftOf(mouse)), PointToLParam(x, y));
-}
-
-void TWinControl::TrackMouseControl(TControl* control)
-{
-    if (control == FMouseControl) return;
-    auto* previous = FMouseControl;
-    FMouseControl = control;
-    if (previous) previous->Perform(CM_MOUSELEAVE);
-    if (control) control->Perform(CM_MOUSEENTER);
+    if (OnKeyPress) OnKeyPress(this, key);
 }

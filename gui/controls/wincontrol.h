@@ -4,7 +4,6 @@
 #include "gui/controls/control.h"
 #include "gui/graphics/bitmap.h"
 
-class QEvent;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -30,6 +29,9 @@ public:
     QWidget* Handle();
     // The widget that holds the child controls' widgets and surface.
     virtual QWidget* ClientHandle() const { return FHandle; }
+    // The control whose handle or client widget this is; null for any
+    // other widget, and once the handle is gone.
+    static TWinControl* FromHandle(const QWidget* widget);
 
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
@@ -39,8 +41,14 @@ public:
     bool Focused() const;
     virtual void SetFocus();
 
+    // A multi-line box keeps Return for itself instead of letting it press
+    // the form's default button.
+    virtual bool WantsReturn() const { return false; }
+
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    // Sees each character typed while the control has the focus; see TKeyPressEvent.
+    TKeyPressEvent OnKeyPress;
 
     // Used by child controls and by the layer's event translation.
     void InsertControl(TControl* control);
@@ -56,9 +64,6 @@ public:
     void PaintWindow(const QRegion& area);
     // The client area as last painted, kept between paints.
     const TBitmap& Surface() const { return FSurface; }
-    // Translates a Qt event for this control's widget into messages; returns
-    // whether the event has been dealt with.
-    virtual bool HandleNativeEvent(QEvent* event);
     bool AutoSizeActive() const override { return HandleAllocated(); }
     void WndProc(TMessage& message) override;
 
@@ -76,14 +81,13 @@ protected:
     virtual void ClientResized();
     virtual void DoEnter();
     virtual void DoExit();
+    virtual void KeyPress(TKeyChar& key);
     // Makes the control's widget follow its bounds.
     virtual void ApplyBoundsToHandle();
 
 private:
     void CreateChildHandles();
     void DestroyHandle();
-    void DispatchMouse(QEvent* event);
-    void TrackMouseControl(TControl* control);
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintSelf(QPainter& painter);
     void PaintGraphicChildren(QPainter& painter, const QRegion& area);
@@ -92,8 +96,6 @@ private:
     QWidget* FHandle = nullptr;
     int FTabOrder = -1;
     bool FTabStop = false;
-    TControl* FMouseControl = nullptr;    // the graphic child the mouse is over
-    TControl* FCaptureControl = nullptr;  // takes the mouse while a button is held
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
     TBitmap FSurface;

@@ -6,13 +6,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
 #include "gui/forms/form.h"
 #include "gui/forms/screen.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), FQt(std::make_unique<QApplication>(argc, argv))
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), FQt(std::make_unique<QApplication>(argc, argv)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
     Screen = new TScreen(this);

@@ -9,6 +9,7 @@
 #include "gui/core/component.h"
 
 class QApplication;
+class TEventBridge;
 class TForm;
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
@@ -53,6 +54,7 @@ private:
     void Idle();
 
     std::unique_ptr<QApplication> FQt;
+    std::unique_ptr<TEventBridge> FBridge;  // Qt's events to the controls' messages
     std::set<std::string> FShownErrors;  // errors whose message box is up or on its way
     std::vector<TForm*> FForms;
     TForm* FMainForm = nullptr;

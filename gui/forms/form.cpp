@@ -1,6 +1,6 @@
 #include "gui/forms/form.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -196,28 +196,33 @@ bool TForm::HandleWindowEvent(QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show: TakeBoundsFromWindow(); return false;
-    case QEvent::WindowActivate: Perform(WM_ACTIVATE, WA_ACTIVE); return false;
-    case QEvent::WindowDeactivate: Perform(WM_ACTIVATE, WA_INACTIVE); return false;
-    case QEvent::Close: {
-        event->ignore();
-        const bool mainForm = Application && Application->MainForm() == this;
-        TCloseAction action = mainForm ? caFree : caHide;
-        if (OnClose) OnClose(this, action);
-        if (action == caNone) return true;
-        SetVisible(false);
-        if (mainForm) Application->Terminate();
-        return true;
-    }
     default: return false;
     }
 }
 
 void TForm::WndProc(TMessage& message)
 {
-    if (message.Msg == WM_ACTIVATE) {
-        const auto& handler = message.WParam == WA_INACTIVE ? OnDeactivate : OnActivate;
-        if (handler) handler(this);
-        return;
+    switch (message.Msg) {
+    case WM_ACTIVATE: WMActivate(message); break;
+    case WM_CLOSE: WMClose(message); break;
+    default: TWinControl::WndProc(message); break;
     }
-    TWinControl::WndProc(message);
+}
+
+void TForm::WMActivate(TMessage& message)
+{
+    const auto& handler = message.WParam == WA_INACTIVE ? OnDeactivate : OnActivate;
+    if (handler) handler(this);
+}
+
+void TForm::WMClose(TMessage& message)
+{
+    // The form decides what closing means; the window only asked.
+    message.Result = 1;
+    const bool mainForm = Application && Application->MainForm() == this;
+    TCloseAction action = mainForm ? caFree : caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == caNone) return;
+    SetVisible(false);
+    if (mainForm) Application->Terminate();
 }

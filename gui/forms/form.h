@@ -7,6 +7,7 @@
 #include "gui/core/events.h"
 #include "gui/description/publishedmembers.h"
 
+class QEvent;
 class TMainMenu;
 class TFormWindow;
 
@@ -80,6 +81,10 @@ protected:
     void ApplyBoundsToHandle() override;
     void VisibleChanged() override;
     void WndProc(TMessage& message) override;
+    // Raises OnActivate or OnDeactivate.
+    virtual void WMActivate(TMessage& message);
+    // Runs OnClose, then hides the form or, for the main form, ends the program.
+    virtual void WMClose(TMessage& message);
 
 private:
     TFormWindow* Window() const;

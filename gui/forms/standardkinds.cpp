@@ -135,7 +135,8 @@ void RegisterStandardKindsOnce()
         .Integer("DropDownCount", &TComboBox::SetDropDownCount)
         .Enum("Style", kComboStyles, &TComboBox::SetStyle)
         .String("Text", &TComboBox::SetText)
-        .Event("OnChange", &TComboBox::OnChange);
+        .Event("OnChange", &TComboBox::OnChange)
+        .Event("OnKeyPress", &TComboBox::OnKeyPress);
     AddColorAndFont(TComponentKind::Register<TMemo>("TMemo", "TWinControl"))
         .Lines("Lines", &TMemo::Lines)
         .Boolean("ReadOnly", &TMemo::SetReadOnly)

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for widget tests: real Qt events delivered to our controls.
 #include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -35,6 +37,29 @@ inline void DoubleClickAt(TWinControl& window, int x, int y)
     ClickAt(window, x, y);
     SendMouse(window, QEvent::MouseButtonDblClick, x, y);
     SendMouse(window, QEvent::MouseButtonRelease, x, y);
+}
+
+// Moves the pointer to a point of a control's client area, or of the
+// screen, and lets Qt tell the widgets, as the platform would.
+inline QPoint OnScreen(TWinControl& control, int x, int y) { return control.ClientHandle()->mapToGlobal(QPoint(x, y)); }
+inline void MovePointerTo(QPoint screenPosition)
+{
+    QCursor::setPos(screenPosition);
+    ProcessEvents();
+}
+
+// A key pressed on the keyboard, as it reaches the focused widget.
+inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// Makes a form's window the active one and waits until Qt says it is.
+inline void Activate(TWinControl& form)
+{
+    form.Handle()->activateWindow();
+    ProcessEvents();
 }
 
 // What the window's client area shows, painted now.

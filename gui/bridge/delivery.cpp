@@ -1,0 +1,50 @@
+#include "gui/bridge/delivery.h"
+
+#include <QWidget>
+
+#include "gui/controls/wincontrol.h"
+#include "gui/core/guardedcall.h"
+
+namespace {
+
+bool Departing(const TComponent* component)
+{
+    for (; component; component = component->Owner())
+        if (component->Destroying()) return true;
+    return false;
+}
+
+} // namespace
+
+TWinControl* ControlOfWidget(const QWidget* widget)
+{
+    for (auto* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        auto* control = TWinControl::FromHandle(w);
+        if (!control) continue;
+        // A form's window widget around its client area is frame.
+        return w == control->ClientHandle() ? control : nullptr;
+    }
+    return nullptr;
+}
+
+bool Reachable(const TControl& control)
+{
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (Departing(c)) return false;
+    const auto* windowed = dynamic_cast<const TWinControl*>(&control);
+    if (!windowed) windowed = control.Parent();
+    return windowed && windowed->HandleAllocated();
+}
+
+bool Deliver(TControl* control, TMessage& message)
+{
+    if (!control || !Reachable(*control)) return false;
+    RunGuarded([&] { control->WndProc(message); });
+    return true;
+}
+
+void Deliver(TControl* control, unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    TMessage message{msg, wParam, lParam, 0};
+    Deliver(control, message);
+}

@@ -1,0 +1,79 @@
+#include "gui/bridge/eventbridge.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "gui/bridge/delivery.h"
+#include "gui/controls/wincontrol.h"
+#include "gui/core/guardedcall.h"
+
+namespace {
+
+// Keys go to the focused widget first and on to its parents when it leaves
+// them; only the first offer counts.
+bool HasKeyboard(const QWidget* widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? widget == focus : widget->isWindow();
+}
+
+} // namespace
+
+TEventBridge::TEventBridge(QApplication& application)
+{
+    application.installEventFilter(this);
+    connect(&application, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { RunGuarded([&] { FFocus.FocusMoved(now); }); });
+}
+
+bool TEventBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType()) return false;
+    const QPointer<QObject> alive(watched);
+    bool handled = false;
+    RunGuarded([&] { handled = Translate(static_cast<QWidget*>(watched), *event); });
+    // A widget that a handler did away with must not see its event.
+    return handled || !alive;
+}
+
+bool TEventBridge::Translate(QWidget* widget, QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return FMouse.Route(widget, static_cast<QMouseEvent&>(event));
+    case QEvent::Enter:
+        FPointer.PointerAt(widget, static_cast<QEnterEvent&>(event).position().toPoint());
+        return false;
+    case QEvent::Leave: FPointer.PointerAtCursor(); return false;
+    case QEvent::KeyPress: return HasKeyboard(widget) && FKeys.KeyPressed(widget, static_cast<QKeyEvent&>(event));
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Close: return widget->isWindow() && TranslateWindowEvent(widget, event);
+    default: return false;
+    }
+}
+
+bool TEventBridge::TranslateWindowEvent(QWidget* window, QEvent& event)
+{
+    auto* control = TWinControl::FromHandle(window);
+    switch (event.type()) {
+    case QEvent::Hide: FPointer.WindowHidden(window); return false;
+    case QEvent::WindowActivate: Deliver(control, WM_ACTIVATE, WA_ACTIVE); return false;
+    case QEvent::WindowDeactivate: Deliver(control, WM_ACTIVATE, WA_INACTIVE); return false;
+    case QEvent::Close: {
+        // A control that takes the close request (a form) hides or keeps its
+        // window itself.
+        TMessage message{WM_CLOSE, 0, 0, 0};
+        if (!Deliver(control, message) || !message.Result) return false;
+        event.ignore();
+        return true;
+    }
+    default: return false;
+    }
+}

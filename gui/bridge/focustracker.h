@@ -1,0 +1,34 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+class TWinControl;
+
+// Follows the keyboard focus from control to control, and tells each
+// windowed control that the focus enters or leaves: CM_EXIT to those it
+// leaves, innermost first, then CM_ENTER to those it enters, outermost
+// first. The window itself is not among them; it hears WM_ACTIVATE.
+//
+// Each window keeps the controls the focus has entered in it. A window that
+// loses the focus to another window leaves none of them, and one that gets
+// it back on the same control enters none again; the focus coming back on
+// another control moves from the kept ones to that one.
+class TFocusTracker {
+public:
+    // Qt moved the focus to `widget`; null when no widget has it now.
+    void FocusMoved(QWidget* widget);
+
+private:
+    using TPath = std::vector<QPointer<QWidget>>;  // handles, outermost first
+
+    static TPath PathTo(TWinControl& control);
+    void Follow(QWidget* window, const TPath& path);
+    TPath& Entered(QWidget* window);
+
+    std::map<const QObject*, TPath> FEntered;  // per window, what the focus is inside
+    unsigned FMoves = 0;                       // tells a handler's own move of the focus from ours
+    QObject FWatches;                          // ends the watch on the windows with the tracker
+};

@@ -1,0 +1,67 @@
+#include "gui/bridge/pointertracker.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "gui/bridge/delivery.h"
+#include "gui/controls/wincontrol.h"
+
+namespace {
+
+// The control that a client widget and a graphic child of its control
+// stand for, as long as both still exist.
+TControl* ControlFor(const QWidget* client, TControl* graphic)
+{
+    auto* windowed = TWinControl::FromHandle(client);
+    if (!windowed || !graphic) return windowed;
+    return windowed->IndexOfControl(graphic) >= 0 ? graphic : nullptr;
+}
+
+} // namespace
+
+void TPointerTracker::PointerAt(QWidget* widget, QPoint position)
+{
+    if (!widget->rect().contains(position)) {
+        Settle(nullptr, {});
+        return;
+    }
+    QWidget* deepest = widget->childAt(position);
+    if (!deepest) deepest = widget;
+    Settle(deepest, deepest->mapFrom(widget, position));
+}
+
+void TPointerTracker::PointerAtCursor()
+{
+    const QPoint global = QCursor::pos();
+    QWidget* under = QApplication::widgetAt(global);
+    Settle(under, under ? under->mapFromGlobal(global) : QPoint());
+}
+
+void TPointerTracker::WindowHidden(const QWidget* window)
+{
+    if (FClient && FClient->window() == window) PointerAtCursor();
+}
+
+TControl* TPointerTracker::Current() const { return ControlFor(FClient, FGraphic); }
+
+void TPointerTracker::Settle(QWidget* deepest, QPoint position)
+{
+    QPointer<QWidget> client;
+    TControl* graphic = nullptr;
+    if (auto* windowed = deepest ? ControlOfWidget(deepest) : nullptr) {
+        client = windowed->ClientHandle();
+        if (deepest == client) graphic = windowed->GraphicControlAt({position.x(), position.y()});
+    }
+    auto* left = Current();
+    if (ControlFor(client, graphic) == left) return;
+    // Between the two messages the pointer is over nothing, so that a
+    // handler of the first that moves things about starts from there.
+    const unsigned settle = ++FSettles;
+    FClient = nullptr;
+    FGraphic = nullptr;
+    Deliver(left, CM_MOUSELEAVE);
+    if (settle != FSettles) return;
+    FClient = client;
+    FGraphic = graphic;
+    Deliver(ControlFor(client, graphic), CM_MOUSEENTER);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class TControl;
+
+// Follows which control the pointer is over, graphic controls included
+// (their whole rectangle), and tells the control it leaves (CM_MOUSELEAVE)
+// and then the one it enters (CM_MOUSEENTER). Only the innermost control
+// under the pointer counts: moving from a panel onto a control inside it
+// leaves the panel. Leaving also reaches every parent of the control left,
+// through the controls' own handling of CM_MOUSELEAVE.
+class TPointerTracker {
+public:
+    // Qt saw the pointer at `position` of `widget`: it entered the widget,
+    // or moved over it (or, with a button held, anywhere else).
+    void PointerAt(QWidget* widget, QPoint position);
+    // The pointer left a widget: for another one, for a window's frame, or
+    // for the world outside. Where it is now tells which.
+    void PointerAtCursor();
+    // A window went away; when the pointer was over it, it is elsewhere now.
+    void WindowHidden(const QWidget* window);
+
+private:
+    void Settle(QWidget* deepest, QPoint position);
+    TControl* Current() const;
+
+    QPointer<QWidget> FClient;     // client widget of the windowed control under the pointer
+    TControl* FGraphic = nullptr;  // its graphic child under the pointer, believed only while still its child
+    unsigned FSettles = 0;         // tells a handler's own move of the pointer's control from ours
+};

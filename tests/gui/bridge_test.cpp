@@ -1,0 +1,384 @@
+// What the controls hear of the platform: the pointer entering and leaving,
+// the focus entering and leaving containers, activation, dialog keys and
+// typed characters, driven through Qt as a user at the screen would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gui/controls/button.h"
+#include "gui/controls/combobox.h"
+#include "gui/controls/custompanel.h"
+#include "gui/controls/edit.h"
+#include "gui/controls/graphiccontrol.h"
+#include "gui/controls/memo.h"
+#include "gui/forms/application.h"
+#include "gui/forms/form.h"
+#include "support/uitest.h"
+
+namespace {
+
+// What the controls of a test heard, in order: "CM_ENTER Inner", "WM_CHAR EditA 97".
+std::vector<std::string> GHeard;
+
+const char* MessageName(unsigned msg)
+{
+    switch (msg) {
+    case CM_MOUSEENTER: return "CM_MOUSEENTER";
+    case CM_MOUSELEAVE: return "CM_MOUSELEAVE";
+    case CM_ENTER: return "CM_ENTER";
+    case CM_EXIT: return "CM_EXIT";
+    case WM_ACTIVATE: return "WM_ACTIVATE";
+    case WM_CHAR: return "WM_CHAR";
+    default: return nullptr;
+    }
+}
+
+// A control of kind T that notes down the messages it hears, before it
+// handles them as T does.
+template <class T> class THeard : public T {
+public:
+    THeard(TComponent* owner, const std::string& name) : T(owner) { this->SetName(name); }
+
+    void WndProc(TMessage& message) override
+    {
+        if (const char* name = MessageName(message.Msg)) {
+            std::string line = std::string(name) + " " + this->Name();
+            if (message.Msg == WM_ACTIVATE || message.Msg == WM_CHAR) line += " " + std::to_string(message.WParam);
+            GHeard.push_back(line);
+        }
+        T::WndProc(message);
+    }
+};
+
+template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width, int height)
+{
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// A shown, active form at (100, 100). In its client area:
+//   Outer (0, 0, 200, 150), a panel holding
+//     Spot (10, 10, 40, 40), a graphic control, and
+//     Inner (60, 10, 130, 100), a panel holding the boxes EditA (5, 5) and EditA2 (5, 40);
+//   Other (0, 160, 200, 60), a panel holding the box EditB;
+//   Memo (210, 0), and the buttons OK (default), Cancel (cancel) and Plain.
+struct TBridgeFixture {
+    std::unique_ptr<THeard<TForm>> form = std::make_unique<THeard<TForm>>(nullptr, "Form");
+    TForm& f = *form;
+    THeard<TCustomPanel>* outer = Place(new THeard<TCustomPanel>(&f, "Outer"), &f, 0, 0, 200, 150);
+    THeard<TGraphicControl>* spot = Place(new THeard<TGraphicControl>(&f, "Spot"), outer, 10, 10, 40, 40);
+    THeard<TCustomPanel>* inner = Place(new THeard<TCustomPanel>(&f, "Inner"), outer, 60, 10, 130, 100);
+    THeard<TEdit>* editA = Place(new THeard<TEdit>(&f, "EditA"), inner, 5, 5, 100, 21);
+    THeard<TEdit>* editA2 = Place(new THeard<TEdit>(&f, "EditA2"), inner, 5, 40, 100, 21);
+    THeard<TCustomPanel>* other = Place(new THeard<TCustomPanel>(&f, "Other"), &f, 0, 160, 200, 60);
+    THeard<TEdit>* editB = Place(new THeard<TEdit>(&f, "EditB"), other, 5, 5, 100, 21);
+    THeard<TMemo>* memo = Place(new THeard<TMemo>(&f, "Memo"), &f, 210, 0, 100, 60);
+    TButton* ok = Place(new TButton(&f), &f, 210, 100, 60, 25);
+    TButton* cancel = Place(new TButton(&f), &f, 210, 130, 60, 25);
+    TButton* plain = Place(new TButton(&f), &f, 210, 160, 60, 25);
+    std::vector<std::string> clicked;
+
+    TBridgeFixture()
+    {
+        uitest::MovePointerTo({5, 5});  // off every window
+        f.SetBounds(100, 100, 400, 300);
+        ok->SetName("OK");
+        ok->SetDefault(true);
+        cancel->SetName("Cancel");
+        cancel->SetCancel(true);
+        plain->SetName("Plain");
+        for (auto* button : {ok, cancel, plain})
+            button->OnClick = [this](TObject* sender) { clicked.push_back(static_cast<TButton*>(sender)->Name()); };
+        f.Show();
+        uitest::Activate(f);
+        GHeard.clear();
+    }
+
+    TWinControl& Named(const std::string& name) { return *static_cast<TWinControl*>(f.FindComponent(name)); }
+};
+
+TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
+{
+    struct TCase {
+        const char* name;
+        std::vector<const char*> before;
+        const char* to;
+        std::vector<std::string> heard;
+    };
+    const TCase cases[] = {
+        {"into a box inside two panels", {"Memo"}, "EditA",
+         {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA"}},
+        {"to a box in another panel", {"EditA"}, "EditB",
+         {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
+        {"to the box beside it", {"EditA"}, "EditA2", {"CM_EXIT EditA", "CM_ENTER EditA2"}},
+        {"out to the panel holding it", {"EditA"}, "Inner", {"CM_EXIT EditA"}},
+        {"from a panel into a box inside it", {"Inner"}, "EditA", {"CM_ENTER EditA"}},
+        {"back into panels it had left", {"EditA", "Memo"}, "EditA2",
+         {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        for (const char* name : c.before) f.Named(name).SetFocus();
+        GHeard.clear();
+        f.Named(c.to).SetFocus();
+        uitest::ProcessEvents();
+        EXPECT_EQ(GHeard, c.heard);
+    }
+}
+
+TEST(Focus, AWindowActivatedAgainEntersNothingWhereItsFocusStayed)
+{
+    struct TCase {
+        const char* name;
+        const char* focusedWhileAway;  // the program moves the form's focus while another window is active
+        std::vector<std::string> heardOnReturn;
+    };
+    const TCase cases[] = {
+        {"same control", nullptr, {"WM_ACTIVATE Form 1"}},
+        {"another control chosen meanwhile", "EditB",
+         {"WM_ACTIVATE Form 1", "CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        f.editA->SetFocus();
+        THeard<TForm> second(nullptr, "Second");
+        second.SetBounds(500, 100, 200, 100);
+        Place(new TEdit(&second), &second, 5, 5, 100, 21);
+        const auto heardOfForm = [] {
+            std::vector<std::string> lines;
+            std::copy_if(GHeard.begin(), GHeard.end(), std::back_inserter(lines),
+                         [](const std::string& line) { return line.find("Second") == std::string::npos; });
+            return lines;
+        };
+        GHeard.clear();
+        second.Show();
+        uitest::Activate(second);
+        EXPECT_EQ(heardOfForm(), std::vector<std::string>{"WM_ACTIVATE Form 0"}) << "losing the focus to a window leaves nothing";
+        if (c.focusedWhileAway) f.Named(c.focusedWhileAway).SetFocus();
+        GHeard.clear();
+        uitest::Activate(f.f);
+        EXPECT_EQ(heardOfForm(), c.heardOnReturn);
+    }
+}
+
+TEST(Pointer, EntersTheInnermostControlAndLeavingReachesEveryParentUpToTheForm)
+{
+    struct TCase {
+        const char* name;
+        QPoint from, to;  // in the form's client area
+        std::vector<std::string> heard;
+    };
+    const QPoint spot{30, 30}, outerOnly{30, 120}, editA{90, 25}, editB{20, 175}, offTheForm{-90, -90};
+    const TCase cases[] = {
+        {"graphic control to off the form", spot, offTheForm,
+         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
+        {"box in a panel in a panel to off the form", editA, offTheForm,
+         {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
+        {"graphic control to the panel holding it", spot, outerOnly,
+         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Outer"}},
+        {"panel onto its graphic control", outerOnly, spot,
+         {"CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Spot"}},
+        {"graphic control to a box in another panel", spot, editB,
+         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER EditB"}},
+        {"off the form straight onto a graphic control", offTheForm, spot, {"CM_MOUSEENTER Spot"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        uitest::MovePointerTo(uitest::OnScreen(f.f, c.from.x(), c.from.y()));
+        GHeard.clear();
+        uitest::MovePointerTo(uitest::OnScreen(f.f, c.to.x(), c.to.y()));
+        EXPECT_EQ(GHeard, c.heard);
+    }
+}
+
+TEST(Mouse, TheControlPressedOnGetsTheReleaseAndDecidesOnTheClick)
+{
+    struct TCase {
+        const char* name;
+        std::vector<std::pair<QEvent::Type, QPoint>> events;  // in Outer's client area
+        int clicks, doubleClicks, releases;
+    };
+    const QPoint on{20, 20}, off{100, 130};
+    const TCase cases[] = {
+        {"pressed and released on it", {{QEvent::MouseButtonPress, on}, {QEvent::MouseButtonRelease, on}}, 1, 0, 1},
+        {"released off it", {{QEvent::MouseButtonPress, on}, {QEvent::MouseMove, off}, {QEvent::MouseButtonRelease, off}}, 0, 0, 1},
+        {"double click",
+         {{QEvent::MouseButtonPress, on}, {QEvent::MouseButtonRelease, on}, {QEvent::MouseButtonDblClick, on},
+          {QEvent::MouseButtonRelease, on}},
+         1, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        int clicks = 0, doubleClicks = 0, releases = 0;
+        f.spot->OnClick = [&](TObject*) { ++clicks; };
+        f.spot->OnDblClick = [&](TObject*) { ++doubleClicks; };
+        f.spot->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
+        for (const auto& [type, at] : c.events) uitest::SendMouse(*f.outer, type, at.x(), at.y());
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(doubleClicks, c.doubleClicks);
+        EXPECT_EQ(releases, c.releases);
+    }
+}
+
+// The rule of a hexadecimal box: a to f become upper case, x is dropped,
+// control characters other than Backspace are dropped, the rest passes.
+void HexKeystroke(TObject*, TKeyChar& key, std::vector<int>& seen)
+{
+    seen.push_back(key);
+    if (key >= u'a' && key <= u'f') key = static_cast<TKeyChar>(key - u'a' + u'A');
+    else if (key == u'x' || (key < u' ' && key != u'\b')) key = 0;
+}
+
+// An edit box, or the edit field of a combo box, in a shown form.
+struct TTypedBox {
+    const char* kind;
+    std::function<TWinControl*(TForm&)> make;
+    std::function<void(TWinControl&, const std::string&)> setText;  // with the caret at the end
+    std::function<std::string(TWinControl&)> text;
+};
+
+TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
+{
+    struct TCase {
+        const char* name;
+        const char* start;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+        const char* after;
+        std::vector<int> seen;
+    };
+    const TCase cases[] = {
+        {"replaced: a comes out upper case", "1", Qt::Key_A, Qt::NoModifier, "a", "1A", {'a'}},
+        {"dropped: x leaves the text alone", "1", Qt::Key_X, Qt::NoModifier, "x", "1", {'x'}},
+        {"passed: a letter beyond ASCII", "1", Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
+        {"Ctrl+A arrives as character 1", "12", Qt::Key_A, Qt::ControlModifier, "\x01", "12", {1}},
+        {"Ctrl+A without a text of its own too", "12", Qt::Key_A, Qt::ControlModifier, "", "12", {1}},
+        {"Backspace passes and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "\b", "1", {8}},
+        {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
+    };
+    const TTypedBox boxes[] = {
+        {"edit box", [](TForm& form) { return Place(new TEdit(&form), &form, 5, 5, 100, 21); },
+         [](TWinControl& box, const std::string& text) {
+             auto& edit = static_cast<TEdit&>(box);
+             edit.SetText(text);
+             edit.SetSelStart(static_cast<int>(text.size()));
+         },
+         [](TWinControl& box) { return static_cast<TEdit&>(box).Text(); }},
+        {"combo box", [](TForm& form) { return Place(new TComboBox(&form), &form, 5, 5, 100, 21); },
+         [](TWinControl& box, const std::string& text) { static_cast<TComboBox&>(box).SetText(text); },
+         [](TWinControl& box) { return static_cast<TComboBox&>(box).Text(); }},
+    };
+    for (const auto& b : boxes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.kind) + ": " + c.name);
+            TForm form(nullptr);
+            auto* box = b.make(form);
+            std::vector<int> seen;
+            box->OnKeyPress = [&](TObject* sender, TKeyChar& key) { HexKeystroke(sender, key, seen); };
+            form.Show();
+            uitest::Activate(form);
+            b.setText(*box, c.start);
+            box->SetFocus();
+            uitest::PressKey(c.key, c.typed, c.modifiers);
+            EXPECT_EQ(seen, c.seen);
+            EXPECT_EQ(b.text(*box), c.after);
+        }
+}
+
+TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
+{
+    struct TCase {
+        const char* name;
+        const char* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+        bool defaultHidden;
+        std::vector<std::string> clicked;
+        const char* heardAsCharacter;  // the key reached the focused control as typed
+    };
+    const TCase cases[] = {
+        {"Return in a box", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", false, {"OK"}, nullptr},
+        {"Enter of the keypad", "EditA", Qt::Key_Enter, Qt::KeypadModifier, "\r", false, {"OK"}, nullptr},
+        {"Esc in a box", "EditA", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
+        {"Return in a multi-line box stays there", "Memo", Qt::Key_Return, Qt::NoModifier, "\r", false, {}, "WM_CHAR Memo 13"},
+        {"Esc in a multi-line box", "Memo", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
+        {"Return on a focused button presses that one", "Plain", Qt::Key_Return, Qt::NoModifier, "\r", false, {"Plain"}, nullptr},
+        {"no default button to press", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", true, {}, "WM_CHAR EditA 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        f.ok->SetVisible(!c.defaultHidden);
+        f.Named(c.focused).SetFocus();
+        GHeard.clear();
+        uitest::PressKey(c.key, c.typed, c.modifiers);
+        EXPECT_EQ(f.clicked, c.clicked);
+        const bool heard = std::find(GHeard.begin(), GHeard.end(), c.heardAsCharacter ? c.heardAsCharacter : "") != GHeard.end();
+        EXPECT_EQ(heard, c.heardAsCharacter != nullptr);
+    }
+    TBridgeFixture f;
+    f.memo->SetFocus();
+    uitest::PressKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(f.memo->Handle())->toPlainText(), "\n") << "the memo took its Return";
+}
+
+TEST(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)
+{
+    struct TCase {
+        const char* name;
+        const char* going;                // null: the whole form
+        std::vector<std::string> silent;  // controls that must hear nothing
+    };
+    const TCase cases[] = {
+        {"the form, active, with the focus and the pointer inside", nullptr, {}},
+        {"the focused box under the pointer", "EditA", {"EditA"}},
+        {"the panel around them, leaving the boxes without a window", "Inner", {"Inner", "EditA", "EditA2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        f.editA->SetFocus();
+        uitest::MovePointerTo(uitest::OnScreen(f.f, 90, 25));
+        GHeard.clear();
+        if (c.going) delete &f.Named(c.going);
+        else f.form.reset();
+        uitest::ProcessEvents();
+        if (!c.going) {
+            EXPECT_EQ(GHeard, std::vector<std::string>{});
+        }
+        for (const auto& line : GHeard) {
+            const std::string hearer = line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
+            EXPECT_EQ(std::count(c.silent.begin(), c.silent.end(), hearer), 0) << line;
+        }
+    }
+}
+
+TEST(Bridge, AnErrorInAHandlerIsShownAndTheRestOfTheMessagesStillGo)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject*, const std::exception& error) { shown.push_back(error.what()); };
+    TBridgeFixture f;
+    f.memo->SetFocus();
+    f.inner->OnEnter = [](TObject*) { throw std::runtime_error("entering failed"); };
+    GHeard.clear();
+    f.editA->SetFocus();
+    Application->OnException = nullptr;
+    EXPECT_EQ(shown, std::vector<std::string>{"entering failed"});
+    EXPECT_EQ(GHeard.back(), "CM_ENTER EditA");
+}
+
+} // namespace

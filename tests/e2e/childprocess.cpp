@@ -9,14 +9,18 @@
 namespace e2e {
 
 ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
-                           const QProcessEnvironment &environment, const QString &logFile)
+                           const QProcessEnvironment &environment, const QString &logFile,
+                           const QString &outputFile)
     : logFile_(logFile)
 {
     process_.setProgram(program);
     process_.setArguments(arguments);
     process_.setProcessEnvironment(environment);
     process_.setStandardInputFile(QProcess::nullDevice());
-    if (logFile.isEmpty()) {
+    if (!outputFile.isEmpty()) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setStandardOutputFile(outputFile);
+    } else if (logFile.isEmpty()) {
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
     } else {
         // Both streams append to one file so their lines stay in order.

@@ -19,11 +19,13 @@ using namespace std::chrono_literals;
 //
 // Its output goes to `logFile` when one is given (for noisy servers, whose
 // log is quoted in error messages), otherwise to the test's own stdout and
-// stderr, where CTest shows it next to a failure.
+// stderr, where CTest shows it next to a failure. With an `outputFile`, its
+// standard output alone goes there instead, for the test to read.
 class ChildProcess {
 public:
     ChildProcess(const QString &program, const QStringList &arguments,
-                 const QProcessEnvironment &environment, const QString &logFile = {});
+                 const QProcessEnvironment &environment, const QString &logFile = {},
+                 const QString &outputFile = {});
     ~ChildProcess();
 
     ChildProcess(const ChildProcess &) = delete;

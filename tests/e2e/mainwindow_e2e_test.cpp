@@ -2,13 +2,12 @@
 // manager: the main window comes up maximized and white, and each of the
 // usual ways out of the program ends it cleanly.
 
+#include "failurescreenshot.h"
 #include "programdriver.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
 
 #include <functional>
 #include <iostream>
@@ -53,22 +52,10 @@ protected:
         window_ = program_->waitForWindow(mainWindowTitle);
     }
 
-    // A picture of the screen tells more about a failure than any message.
     void TearDown() override
     {
-        if (!HasFailure() || !program_)
-            return;
-        const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString file = QDir::current().absoluteFilePath(
-            QStringLiteral("e2e-failure-%1.%2.png")
-                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))
-                .replace(u'/', u'_'));
-        try {
-            if (program_->screenshot().save(file))
-                std::cerr << "screen at the failure saved to " << file.toStdString() << '\n';
-        } catch (const std::exception &error) {
-            std::cerr << "no screenshot of the failure: " << error.what() << '\n';
-        }
+        if (program_)
+            saveScreenshotIfFailed(*program_);
     }
 
     std::unique_ptr<XServerSession> session_;

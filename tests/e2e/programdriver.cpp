@@ -4,9 +4,11 @@
 #include "waitfor.h"
 #include "xserversession.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace e2e {
@@ -63,7 +65,8 @@ ProgramDriver::ProgramDriver(const XServerSession &session, const QString &progr
     // Qt would pick Wayland on a developer's Wayland desktop; the test's
     // display is X.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program_ = std::make_unique<ChildProcess>(program, arguments, environment);
+    program_ = std::make_unique<ChildProcess>(program, arguments, environment, QString(),
+                                              outputDirectory_.filePath(QStringLiteral("stdout")));
 }
 
 ProgramDriver::~ProgramDriver() = default;
@@ -192,6 +195,44 @@ bool ProgramDriver::waitForPixelChange(QPoint screenPosition, QColor before,
 ProcessExit ProgramDriver::waitForExit(std::chrono::milliseconds timeout)
 {
     return program_->waitForExit(timeout);
+}
+
+bool ProgramDriver::showsWindow(const QString &title) const
+{
+    const QList<WindowId> windows = visibleWindowsOfProgram();
+    return std::any_of(windows.begin(), windows.end(), [&](WindowId window) { return windowTitle(window) == title; });
+}
+
+void ProgramDriver::typeText(const QString &text)
+{
+    xdotool({QStringLiteral("type"), text});
+}
+
+QStringList ProgramDriver::outputLines() const
+{
+    QFile output(outputDirectory_.filePath(QStringLiteral("stdout")));
+    if (!output.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(output.readAll()).split(u'\n');
+    lines.removeLast();  // a line still being written, or the empty rest after the last newline
+    return lines;
+}
+
+int ProgramDriver::waitForLine(const QString &line, int from, std::chrono::milliseconds timeout)
+{
+    int found = -1;
+    waitFor([&] {
+        found = int(outputLines().indexOf(line, from));
+        return found >= 0 || !program_->isRunning();
+    }, timeout);
+    if (found >= 0)
+        return found;
+    failIfProgramEnded(QStringLiteral("waiting for it to print \"%1\"").arg(line));
+    fail(QStringLiteral("%1 did not print \"%2\" (from line %3 on) within %4 ms; it printed:\n%5")
+             .arg(programPath_, line)
+             .arg(from)
+             .arg(timeout.count())
+             .arg(outputLines().join(u'\n')));
 }
 
 // The UTF-8 _NET_WM_NAME that Qt sets, as the window manager shows it.

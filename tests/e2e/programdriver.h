@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -73,6 +74,21 @@ public:
 
     ProcessExit waitForExit(std::chrono::milliseconds timeout);
 
+    // Whether the program shows a window titled exactly `title` now.
+    bool showsWindow(const QString &title) const;
+
+    // Types text as a keyboard would, characters missing from the keyboard
+    // map ("é") included.
+    void typeText(const QString &text);
+
+    // The lines the program has printed on its standard output so far.
+    QStringList outputLines() const;
+
+    // Waits until the program has printed exactly `line`, as line number
+    // `from` or later, and returns its number. Throws, quoting the output,
+    // if that does not happen within `timeout` or the program ends first.
+    int waitForLine(const QString &line, int from = 0, std::chrono::milliseconds timeout = 10s);
+
 private:
     QStringList atomList(WindowId window, const QString &property) const;
     QString windowTitle(WindowId window) const;
@@ -83,6 +99,7 @@ private:
 
     const CommandRunner &commands_;
     QString programPath_;
+    QTemporaryDir outputDirectory_;
     std::unique_ptr<ChildProcess> program_;
 };
 

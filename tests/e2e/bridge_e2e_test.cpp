@@ -64,14 +64,14 @@ protected:
     }
 
     // The lines after `from` that start with one of the prefixes.
-    std::vector<QString> linesSince(int from, const QStringList &prefixes) const
+    std::vector<std::string> linesSince(int from, const QStringList &prefixes) const
     {
-        std::vector<QString> lines;
+        std::vector<std::string> lines;
         const QStringList all = program_->outputLines();
         for (int i = from; i < all.size(); ++i)
             for (const QString &prefix : prefixes)
                 if (all[i].startsWith(prefix))
-                    lines.push_back(all[i]);
+                    lines.push_back(all[i].toStdString());
         return lines;
     }
 
@@ -81,9 +81,9 @@ protected:
     {
         const bool notes = client == onNotes;
         program_->click(onMain(notes ? onEditA : onNotes));
-        expectLines({QStringLiteral("CM_ENTER ") + (notes ? "EditA" : "Notes")});
+        expectLines({QStringLiteral("OnEnter ") + (notes ? "EditA" : "Notes")});
         program_->click(onMain(client));
-        expectLines({QStringLiteral("CM_ENTER ") + control});
+        expectLines({QStringLiteral("OnEnter ") + control});
     }
 
     std::unique_ptr<XServerSession> session_;
@@ -146,15 +146,15 @@ TEST_F(BridgeTest, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
     EXPECT_EQ(program_->pointerPosition(), middle) << "the pointer did not move";
 }
 
-TEST_F(BridgeTest, FocusEntersEachContainerOnceAndNotAgainWhenItsWindowIsActivatedAgain)
+TEST_F(BridgeTest, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenItsWindowIsActivatedAgain)
 {
-    const QStringList focusMessages{QStringLiteral("CM_ENTER "), QStringLiteral("CM_EXIT ")};
+    const QStringList focusEvents{QStringLiteral("OnEnter "), QStringLiteral("OnExit ")};
     focusOn(onNotes, QStringLiteral("Notes"));
     const int beforeEditA = mark_;
     program_->click(onMain(onEditA));
-    expectLines({QStringLiteral("CM_ENTER EditA")});
-    EXPECT_EQ(linesSince(beforeEditA, focusMessages),
-              (std::vector<QString>{"CM_EXIT Notes", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA"}));
+    expectLines({QStringLiteral("OnEnter EditA")});
+    EXPECT_EQ(linesSince(beforeEditA, focusEvents),
+              (std::vector<std::string>{"OnExit Notes", "OnEnter Outer", "OnEnter Inner", "OnEnter EditA"}));
 
     program_->pressKeys(QStringLiteral("Return"));  // Arrival comes up and takes the focus
     program_->waitForWindow(arrivalTitle);
@@ -164,7 +164,7 @@ TEST_F(BridgeTest, FocusEntersEachContainerOnceAndNotAgainWhenItsWindowIsActivat
     expectLines({QStringLiteral("WM_ACTIVATE Main 1")});
     program_->typeText(QStringLiteral("q"));
     expectLines({QStringLiteral("WM_CHAR EditA 113")});
-    EXPECT_EQ(linesSince(away, focusMessages), std::vector<QString>{})
+    EXPECT_EQ(linesSince(away, focusEvents), std::vector<std::string>{})
         << "the focus came back to EditA, which it never left";
 }
 
@@ -190,10 +190,10 @@ TEST_F(BridgeTest, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsRetur
         const int from = mark_;
         program_->pressKeys(c.keys);
         expectLines(c.heard);
-        std::vector<QString> clicks;
+        std::vector<std::string> clicks;
         for (const QString &line : c.heard)
             if (line.startsWith(QStringLiteral("Click")))
-                clicks.push_back(line);
+                clicks.push_back(line.toStdString());
         EXPECT_EQ(linesSince(from, {QStringLiteral("Click")}), clicks);
     }
 }
@@ -207,9 +207,9 @@ TEST_F(BridgeTest, TypedCharactersReachTheKeystrokeEvent)
         QString heard;
     };
     const Case cases[] = {
-        {"a plain letter", true, "a", "WM_CHAR EditA 97"},
-        {"a letter beyond ASCII", true, QStringLiteral("\u00e9"), "WM_CHAR EditA 233"},
-        {"Ctrl+A as character 1", false, "ctrl+a", "WM_CHAR EditA 1"},
+        {"a plain letter", true, "a", "OnKeyPress EditA 97"},
+        {"a letter beyond ASCII", true, QStringLiteral("\u00e9"), "OnKeyPress EditA 233"},
+        {"Ctrl+A as character 1", false, "ctrl+a", "OnKeyPress EditA 1"},
     };
     // xdotool types a character missing from the keyboard map by mapping it
     // to a spare key for a moment, and the program may look the map up again

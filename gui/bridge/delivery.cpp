@@ -27,6 +27,12 @@ TWinControl* ControlOfWidget(const QWidget* widget)
     return nullptr;
 }
 
+TWinControl* FocusedControlOf(const QWidget* widget)
+{
+    auto* control = ControlOfWidget(widget);
+    return control ? control : TWinControl::FromHandle(widget);
+}
+
 bool Reachable(const TControl& control)
 {
     for (const TControl* c = &control; c; c = c->Parent())

@@ -15,6 +15,10 @@ class TWinControl;
 // past the edge of a window (a combo box's drop-down list is a window).
 TWinControl* ControlOfWidget(const QWidget* widget);
 
+// The control that the focus is on when `widget` has it: as above, and a
+// form itself when its own window widget has the focus.
+TWinControl* FocusedControlOf(const QWidget* widget);
+
 // Whether a control may still hear from the platform: neither it nor any
 // control around it is being destroyed (nor their owners), and the window
 // it lives in still has its handle.

@@ -12,6 +12,26 @@
 
 namespace {
 
+// The events that mean something to the controls; every other one passes
+// by untouched, at no cost.
+bool Translated(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::KeyPress:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Close: return true;
+    default: return false;
+    }
+}
+
 // Keys go to the focused widget first and on to its parents when it leaves
 // them; only the first offer counts.
 bool HasKeyboard(const QWidget* widget)
@@ -31,7 +51,7 @@ TEventBridge::TEventBridge(QApplication& application)
 
 bool TEventBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType()) return false;
+    if (!Translated(event->type()) || !watched->isWidgetType()) return false;
     const QPointer<QObject> alive(watched);
     bool handled = false;
     RunGuarded([&] { handled = Translate(static_cast<QWidget*>(watched), *event); });
@@ -47,7 +67,8 @@ bool TEventBridge::Translate(QWidget* widget, QEvent& event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return FMouse.Route(widget, static_cast<QMouseEvent&>(event));
     case QEvent::Enter:
-        FPointer.PointerAt(widget, static_cast<QEnterEvent&>(event).position().toPoint());
+        if (auto* enter = dynamic_cast<QEnterEvent*>(&event)) FPointer.PointerAt(widget, enter->position().toPoint());
+        else FPointer.PointerAtCursor();
         return false;
     case QEvent::Leave: FPointer.PointerAtCursor(); return false;
     case QEvent::KeyPress: return HasKeyboard(widget) && FKeys.KeyPressed(widget, static_cast<QKeyEvent&>(event));

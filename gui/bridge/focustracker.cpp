@@ -21,7 +21,7 @@ std::size_t SharedLength(const std::vector<QPointer<QWidget>>& a, const std::vec
 void TFocusTracker::FocusMoved(QWidget* widget)
 {
     if (widget) {
-        if (auto* control = ControlOfWidget(widget)) Follow(widget->window(), PathTo(*control));
+        if (auto* control = FocusedControlOf(widget)) Follow(widget->window(), PathTo(*control));
         return;
     }
     // No widget has the focus, yet the window that has it stays active: the

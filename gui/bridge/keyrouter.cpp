@@ -60,7 +60,7 @@ Qt::Key KeyOf(const QString& text)
 bool TKeyRouter::KeyPressed(QWidget* widget, QKeyEvent& event)
 {
     if (FRetyping) return false;
-    auto* control = ControlOfWidget(widget);
+    auto* control = FocusedControlOf(widget);
     if (!control || !Reachable(*control)) return false;
     const bool handled = PressButtonFor(*control, event) || FilterTyped(widget, *control, event);
     // Taken, so that Qt offers it to no parent widget either.

@@ -102,7 +102,10 @@ struct TBridgeFixture {
         GHeard.clear();
     }
 
-    TWinControl& Named(const std::string& name) { return *static_cast<TWinControl*>(f.FindComponent(name)); }
+    TWinControl& Named(const std::string& name)
+    {
+        return name == f.Name() ? f : *static_cast<TWinControl*>(f.FindComponent(name));
+    }
 };
 
 TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
@@ -121,6 +124,8 @@ TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
         {"to the box beside it", {"EditA"}, "EditA2", {"CM_EXIT EditA", "CM_ENTER EditA2"}},
         {"out to the panel holding it", {"EditA"}, "Inner", {"CM_EXIT EditA"}},
         {"from a panel into a box inside it", {"Inner"}, "EditA", {"CM_ENTER EditA"}},
+        {"onto the form itself, out of everything in it", {"EditA"}, "Form",
+         {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer"}},
         {"back into panels it had left", {"EditA", "Memo"}, "EditA2",
          {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA2"}},
     };

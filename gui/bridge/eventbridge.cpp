@@ -32,8 +32,8 @@ bool Translated(QEvent::Type type)
     }
 }
 
-// Keys go to the focused widget first and on to its parents when it leaves
-// them; only the first offer counts.
+// Qt offers a key to the focused widget, and to its parents in turn when
+// the widget ignores it; only the first offer counts.
 bool HasKeyboard(const QWidget* widget)
 {
     const QWidget* focus = QApplication::focusWidget();

@@ -313,7 +313,7 @@ TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
         QString typed;
         bool defaultHidden;
         std::vector<std::string> clicked;
-        const char* heardAsCharacter;  // the key reached the focused control as typed
+        const char* heardAsCharacter;  // the key reached the focused control as typed; null: it went to a button
     };
     const TCase cases[] = {
         {"Return in a box", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", false, {"OK"}, nullptr},
@@ -332,8 +332,10 @@ TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
         GHeard.clear();
         uitest::PressKey(c.key, c.typed, c.modifiers);
         EXPECT_EQ(f.clicked, c.clicked);
-        const bool heard = std::find(GHeard.begin(), GHeard.end(), c.heardAsCharacter ? c.heardAsCharacter : "") != GHeard.end();
-        EXPECT_EQ(heard, c.heardAsCharacter != nullptr);
+        std::vector<std::string> typed;
+        std::copy_if(GHeard.begin(), GHeard.end(), std::back_inserter(typed),
+                     [](const std::string& line) { return line.starts_with("WM_CHAR"); });
+        EXPECT_EQ(typed, c.heardAsCharacter ? std::vector<std::string>{c.heardAsCharacter} : std::vector<std::string>{});
     }
     TBridgeFixture f;
     f.memo->SetFocus();

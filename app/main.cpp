@@ -1,6 +1,7 @@
 // Settings: the jumper settings program for the QK-7720 digital I/O board.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/template.h"
 #include "gui/forms/application.h"
@@ -10,16 +11,22 @@ int main(int argc, char** argv)
 {
     RegisterSetupControls();
     TMainForm::Register();
-    TApplication application(argc, argv);
-    application.Initialize();
+    std::unique_ptr<TApplication> application;
     try {
-        application.CreateForm(MainForm);
+        application = std::make_unique<TApplication>(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Settings: %s\n", error.what());
+        return 1;
+    }
+    application->Initialize();
+    try {
+        application->CreateForm(MainForm);
     } catch (const std::exception& error) {
         // Without its main window the program has nothing to show.
         std::fprintf(stderr, "Settings: %s\n", error.what());
-        application.HandleException(error);
-        application.ProcessMessages();
+        application->HandleException(error);
+        application->ProcessMessages();
         return 1;
     }
-    return application.Run();
+    return application->Run();
 }

@@ -66,6 +66,7 @@ void TControl::SetConstraints(const TSizeConstraints& value)
 {
     FConstraints = value;
     SetBounds(FLeft, FTop, FWidth, FHeight);
+    ConstraintsChanged();
 }
 
 TPoint TControl::ClientOriginOnWindow() const

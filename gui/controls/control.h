@@ -148,6 +148,7 @@ protected:
     virtual void BoundsChanged();
     virtual void VisibleChanged();
     virtual void FontChanged();
+    virtual void ConstraintsChanged() {}
     virtual void ColorChanged();
     // Invalidates the control's area on the surface it is drawn on.
     virtual void InvalidateSurface();

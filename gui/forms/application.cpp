@@ -8,13 +8,25 @@
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
+#include "gui/forms/displaycheck.h"
 #include "gui/forms/form.h"
 #include "gui/forms/screen.h"
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// Qt aborts when it finds no display; say why in one line instead.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+{
+    RequireDisplay();
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), FQt(std::make_unique<QApplication>(argc, argv)), FBridge(std::make_unique<TEventBridge>(*FQt))
+    : TComponent(nullptr), FQt(StartQt(argc, argv)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
     Screen = new TScreen(this);
@@ -57,6 +69,10 @@ void TApplication::RemoveForm(TForm* form)
 void TApplication::Idle()
 {
     if (!OnIdle || FInIdle) return;
+    // Idle means the screen is up to date too: a window that was shown and
+    // not yet painted will bring more messages.
+    for (const TForm* form : FForms)
+        if (form->AwaitsPaint()) return;
     FInIdle = true;
     bool done = true;
     // A copy: the handler may replace itself.

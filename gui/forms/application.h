@@ -18,7 +18,8 @@ using TExceptionEvent = std::function<void(TObject* sender, const std::exception
 // The program: its message loop (Qt's), its forms and its idle moments.
 class TApplication : public TComponent {
 public:
-    // Starts Qt; there is one application per process.
+    // Starts Qt; there is one application per process. Throws
+    // std::runtime_error, saying why, when there is no display to show on.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -44,7 +45,8 @@ public:
     void AddForm(TForm* form) { FForms.push_back(form); }
     void RemoveForm(TForm* form);
 
-    // Fires when no message is waiting, that is just before the loop waits.
+    // Fires when no message is waiting and every shown window has been
+    // painted, just before the loop waits.
     TIdleEvent OnIdle;
     // Replaces the standard exception display (a message box).
     TExceptionEvent OnException;

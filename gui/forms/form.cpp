@@ -8,24 +8,32 @@
 #include "gui/description/descriptionloader.h"
 #include "gui/forms/formwindow.h"
 #include "gui/forms/mainmenu.h"
+#include "gui/forms/screen.h"
+#include "gui/forms/windowframes.h"
 
 namespace {
-
-// Until the window manager has framed a window, a window's frame is taken
-// to be the one it gave the last window it framed.
-QMargins GKnownFrame;
 
 // A menu bar's height in the default style, for sizes asked before the
 // window exists; afterwards the real bar is measured.
 constexpr int kMenuBarHeight = 20;
 
-TRect AsRect(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
-
-QMargins FrameOf(const QWidget& window)
+TRect FrameOf(const QWidget& window)
 {
     const QRect outer = window.frameGeometry(), inner = window.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+bool IsNull(const TRect& r) { return r == TRect{}; }
+
+Qt::WindowFlags FlagsFor(TFormBorderStyle border, TFormStyle style)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (border == bsToolWindow || border == bsSizeToolWin) flags = Qt::Tool;
+    if (border == bsDialog) flags = Qt::Dialog;
+    if (border == bsNone) flags |= Qt::FramelessWindowHint;
+    if (style == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
 }
 
 } // namespace
@@ -75,13 +83,15 @@ void TForm::SetWindowState(TWindowState value)
 int TForm::ClientWidth() const
 {
     if (auto* window = Window()) return window->Client()->width();
-    return std::max(0, Width() - GKnownFrame.left() - GKnownFrame.right());
+    const TRect frame = Frame();
+    return std::max(0, Width() - frame.Left - frame.Right);
 }
 
 int TForm::ClientHeight() const
 {
     if (auto* window = Window()) return window->Client()->height();
-    return std::max(0, Height() - GKnownFrame.top() - GKnownFrame.bottom() - (FMenu ? kMenuBarHeight : 0));
+    const TRect frame = Frame();
+    return std::max(0, Height() - frame.Top - frame.Bottom - (FMenu ? kMenuBarHeight : 0));
 }
 
 void TForm::SetClientWidth(int value) { SetWidth(Width() - ClientWidth() + value); }
@@ -124,11 +134,7 @@ void TForm::DoCreate()
 
 QWidget* TForm::CreateWindowHandle(QWidget*)
 {
-    Qt::WindowFlags flags = Qt::Window;
-    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) flags = Qt::Tool;
-    if (FBorderStyle == bsDialog) flags = Qt::Dialog;
-    if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-    auto* window = new TFormWindow(this, flags);
+    auto* window = new TFormWindow(this, FlagsFor(FBorderStyle, FFormStyle));
     window->setWindowTitle(QString::fromStdString(Caption()));
     return window;
 }
@@ -138,17 +144,109 @@ void TForm::HandleCreated()
     if (FMenu) FMenu->AttachTo(Window()->MenuBar());
 }
 
+void TForm::SetBorderStyle(TFormBorderStyle value)
+{
+    if (value == FBorderStyle) return;
+    FBorderStyle = value;
+    RecreateFrame();
+}
+
+void TForm::SetFormStyle(TFormStyle value)
+{
+    if (value == FFormStyle) return;
+    FFormStyle = value;
+    RecreateFrame();
+}
+
+// New window flags make Qt hide the window and ask for a new frame.
+void TForm::RecreateFrame()
+{
+    auto* window = Window();
+    if (!window) return;
+    const bool shown = window->isVisible();
+    window->setWindowFlags(FlagsFor(FBorderStyle, FFormStyle));
+    FFramed = false;
+    ApplyBoundsToHandle();
+    if (shown) ShowWindow();
+}
+
+void TForm::SetPosition(TPosition value)
+{
+    FPosition = value;
+    if (Showing()) PlaceByPosition();
+}
+
+TRect TForm::Frame() const { return FFramed ? FRealFrame : TWindowFrames::Expected(FBorderStyle); }
+
+bool TForm::Sizeable() const { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
+
+// Until it first shows, a form placed by the window manager leaves its
+// window unmoved, which is how Qt lets the window manager choose.
+bool TForm::PlacesItself() const { return FShownBefore || (FPosition != poDefault && FPosition != poDefaultPosOnly); }
+
 void TForm::ApplyBoundsToHandle()
 {
     auto* window = Window();
-    if (window && !FTakingBounds && !(window->isVisible() && window->isMaximized())) {
-        const QMargins frame = window->isVisible() ? FrameOf(*window) : GKnownFrame;
-        FAppliedFrame = AsRect(frame);
-        window->move(Left(), Top());
-        window->resize(std::max(1, Width() - frame.left() - frame.right()),
-                       std::max(1, Height() - frame.top() - frame.bottom()));
+    const bool sizedByState = window && window->isVisible() && (window->isMaximized() || window->isMinimized());
+    if (window && !FTakingBounds && !sizedByState) {
+        ApplySizeLimits();
+        if (PlacesItself()) window->move(Left(), Top());
+        window->resize(InnerSize(Width(), Height()));
     }
     ClientResized();
+}
+
+void TForm::ConstraintsChanged()
+{
+    if (Window()) ApplySizeLimits();
+}
+
+// The window manager keeps the user's resizing within these, so the size
+// the user leaves is one that Width and Height accept.
+void TForm::ApplySizeLimits()
+{
+    auto* window = Window();
+    if (!Sizeable()) {
+        window->setFixedSize(InnerSize(Width(), Height()));
+        return;
+    }
+    const auto& limits = Constraints();
+    const QSize least = InnerSize(limits.MinWidth, limits.MinHeight);
+    const QSize most = InnerSize(limits.MaxWidth, limits.MaxHeight);
+    window->setMinimumSize(limits.MinWidth > 0 ? least.width() : 0, limits.MinHeight > 0 ? least.height() : 0);
+    window->setMaximumSize(limits.MaxWidth > 0 ? most.width() : QWIDGETSIZE_MAX,
+                           limits.MaxHeight > 0 ? most.height() : QWIDGETSIZE_MAX);
+}
+
+// The size of the window inside the frame, menu bar included, for an outer size.
+QSize TForm::InnerSize(int outerWidth, int outerHeight) const
+{
+    const TRect frame = Frame();
+    return {std::max(1, outerWidth - frame.Left - frame.Right), std::max(1, outerHeight - frame.Top - frame.Bottom)};
+}
+
+void TForm::SetAutoSize(bool value)
+{
+    TWinControl::SetAutoSize(value);
+    if (!value) return;
+    TRect box;
+    bool any = false;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl* control = Controls(i);
+        if (!control->Visible()) continue;
+        const TRect r = control->BoundsRect();
+        box = any ? TRect{std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+                          std::max(box.Bottom, r.Bottom)}
+                  : r;
+        any = true;
+    }
+    if (!any) return;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* control = Controls(i);
+        control->SetBounds(control->Left() - box.Left, control->Top() - box.Top, control->Width(), control->Height());
+    }
+    SetClientWidth(box.Width());
+    SetClientHeight(box.Height());
 }
 
 void TForm::VisibleChanged()
@@ -157,37 +255,89 @@ void TForm::VisibleChanged()
     else if (auto* window = Window()) window->hide();
 }
 
+void TForm::PlaceByPosition()
+{
+    auto centreOn = [this](const TRect& area) {
+        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+    };
+    const TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter: centreOn(Bounds(0, 0, Screen->Width(), Screen->Height())); break;
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+        if (mainForm && mainForm != this) centreOn(mainForm->BoundsRect());
+        else centreOn(Bounds(0, 0, Screen->Width(), Screen->Height()));
+        break;
+    default: break;
+    }
+}
+
 void TForm::ShowWindow()
 {
+    // A form is placed by its Position when it first shows; later showings
+    // keep wherever it was left.
+    if (!FShownBefore) PlaceByPosition();
     HandleNeeded();
     auto* window = Window();
+    FShownBefore = true;
     if (FWindowState == wsMaximized) window->showMaximized();
     else if (FWindowState == wsMinimized) window->showMinimized();
     else window->showNormal();
+}
+
+bool TForm::AwaitsPaint() const
+{
+    auto* window = Window();
+    return window && window->isVisible() && !window->isMinimized() && window->AwaitsPaint();
 }
 
 void TForm::TakeBoundsFromWindow()
 {
     auto* window = Window();
     if (!window || !window->isVisible()) return;
-    const QMargins frame = FrameOf(*window);
-    if (!frame.isNull()) GKnownFrame = frame;
-    // The frame has become known: once Qt has finished showing the window,
-    // give it the outer bounds the program asked for.
-    if (AsRect(frame) != FAppliedFrame && !window->isMaximized() && !window->isMinimized()) {
-        FAppliedFrame = AsRect(frame);
-        const TRect wanted = BoundsRect();
-        QTimer::singleShot(0, window, [this, wanted] {
-            SetBounds(wanted.Left, wanted.Top, wanted.Width(), wanted.Height());
-            ApplyBoundsToHandle();
-        });
-        return;
-    }
-    const QRect outer = window->frameGeometry();
+    const TRect frame = FrameOf(*window);
+    // Until the window manager has framed it, the window's geometry says
+    // nothing about its outer bounds.
+    if (IsNull(frame) && FBorderStyle != bsNone) return;
+    const bool normal = !window->isMaximized() && !window->isMinimized();
+    if (!normal) FSizedByState = true;
+    // Qt does not learn the new frame of a window that comes back from
+    // maximized: such a window keeps the frame expected for its style.
+    if (normal && !FSizedByState && (!FFramed || frame != FRealFrame) && CorrectFrame(frame)) return;
+    const TRect expected = Frame();
+    const QRect outer = normal && FSizedByState
+                            ? window->geometry().adjusted(-expected.Left, -expected.Top, expected.Right, expected.Bottom)
+                            : window->frameGeometry();
     FTakingBounds = true;
     SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
     FTakingBounds = false;
     ClientResized();
+}
+
+// The real frame is known: remember it for this window and its style.
+// When the window came out elsewhere than asked, because its frame differs
+// from the one it was sized with or the platform placed its inside where
+// its outside should be, give it the outer bounds the program asked for
+// once Qt has finished showing it; a form that the window manager placed
+// keeps that place. Returns whether it will.
+bool TForm::CorrectFrame(const TRect& frame)
+{
+    const bool sizedRight = frame == Frame();
+    FFramed = true;
+    FRealFrame = frame;
+    TWindowFrames::Learn(FBorderStyle, frame);
+    ApplySizeLimits();
+    const bool placedByManager = FPosition == poDefault || FPosition == poDefaultPosOnly;
+    const QPoint place = Window()->frameGeometry().topLeft();
+    if (sizedRight && (placedByManager || place == QPoint(Left(), Top()))) return false;
+    const TRect wanted = BoundsRect();
+    QTimer::singleShot(0, Window(), [this, wanted, placedByManager] {
+        const QPoint place = placedByManager ? Window()->frameGeometry().topLeft() : QPoint(wanted.Left, wanted.Top);
+        SetBounds(place.x(), place.y(), wanted.Width(), wanted.Height());
+        ApplyBoundsToHandle();
+    });
+    return true;
 }
 
 bool TForm::HandleWindowEvent(QEvent* event)

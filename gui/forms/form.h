@@ -8,6 +8,7 @@
 #include "gui/description/publishedmembers.h"
 
 class QEvent;
+class QSize;
 class TMainMenu;
 class TFormWindow;
 
@@ -34,11 +35,18 @@ public:
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState value);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+    void SetBorderStyle(TFormBorderStyle value);
     TFormStyle FormStyle() const { return FFormStyle; }
-    void SetFormStyle(TFormStyle value) { FFormStyle = value; }
+    void SetFormStyle(TFormStyle value);
     TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition value) { FPosition = value; }
+    // Where the form first shows: as designed, where the window manager
+    // puts it, or centred on the screen or on the main form. Set while the
+    // form shows, it places the form at once.
+    void SetPosition(TPosition value);
+    // Fits the client area to the visible controls, moving them so that
+    // their bounding box starts at the client origin; works before the form
+    // was ever shown.
+    void SetAutoSize(bool value) override;
     bool VertScrollBarVisible() const { return FVertScrollBarVisible; }
     void SetVertScrollBarVisible(bool value) { FVertScrollBarVisible = value; }
     bool HorzScrollBarVisible() const { return FHorzScrollBarVisible; }
@@ -59,6 +67,8 @@ public:
     bool Active() const;
     void Close();
     bool Showing() const override;
+    // Shown, but not painted since: the application's idle moments wait.
+    bool AwaitsPaint() const;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
@@ -80,6 +90,7 @@ protected:
     void HandleCreated() override;
     void ApplyBoundsToHandle() override;
     void VisibleChanged() override;
+    void ConstraintsChanged() override;
     void WndProc(TMessage& message) override;
     // Raises OnActivate or OnDeactivate.
     virtual void WMActivate(TMessage& message);
@@ -88,7 +99,17 @@ protected:
 
 private:
     TFormWindow* Window() const;
+    void RecreateFrame();
+    // The frame widths of this window: the real ones once the window
+    // manager has framed it, the expected ones for its style before.
+    TRect Frame() const;
+    bool Sizeable() const;
+    void ApplySizeLimits();
+    QSize InnerSize(int outerWidth, int outerHeight) const;
+    bool PlacesItself() const;
+    void PlaceByPosition();
     void TakeBoundsFromWindow();
+    bool CorrectFrame(const TRect& frame);
     void ShowWindow();
 
     TMainMenu* FMenu = nullptr;
@@ -102,6 +123,9 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FTakingBounds = false;
-    TRect FAppliedFrame;  // the frame widths the outer size was last applied with
+    bool FFramed = false;     // the window manager has framed the window
+    TRect FRealFrame;         // the frame it gave, once FFramed
+    bool FShownBefore = false;
+    bool FSizedByState = false;  // the window has been maximized or minimized
     TPublishedMembers FPublished;
 };

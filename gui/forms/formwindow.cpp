@@ -7,10 +7,22 @@
 #include "gui/forms/form.h"
 #include "gui/controls/paintwidget.h"
 
+namespace {
+
+// How long a shown window may stay unpainted before idle moments go on
+// without it (one that lies wholly off the screen is never exposed).
+constexpr int kPaintWait = 2000;
+
+} // namespace
+
 TFormWindow::TFormWindow(TForm* form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), FForm(form), FClient(new TPaintWidget(form, this))
 {
     FClient->setFocusPolicy(Qt::NoFocus);
+    FClient->installEventFilter(this);
+    FPaintWait.setSingleShot(true);
+    FPaintWait.setInterval(kPaintWait);
+    connect(&FPaintWait, &QTimer::timeout, this, [this] { FAwaitsPaint = false; });
 }
 
 QMenuBar* TFormWindow::MenuBar()
@@ -33,8 +45,18 @@ void TFormWindow::RemoveMenuBar()
 
 int TFormWindow::MenuBarHeight() const { return FMenuBar ? FMenuBar->sizeHint().height() : 0; }
 
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FClient && event->type() == QEvent::Paint) FAwaitsPaint = false;
+    return QWidget::eventFilter(watched, event);
+}
+
 bool TFormWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        FAwaitsPaint = true;
+        FPaintWait.start();
+    }
     bool handled = false;
     RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });
     return handled || QWidget::event(event);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QTimer>
 #include <QWidget>
 
 class QMenuBar;
@@ -15,9 +16,13 @@ public:
     QMenuBar* MenuBar();
     void RemoveMenuBar();
     int MenuBarHeight() const;
+    // Shown and not painted since. A window that stays unexposed for a
+    // while stops counting as waiting, so it cannot hold idle moments back.
+    bool AwaitsPaint() const { return FAwaitsPaint; }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -26,4 +31,6 @@ private:
     TForm* FForm;
     QWidget* FClient;
     QMenuBar* FMenuBar = nullptr;
+    bool FAwaitsPaint = false;
+    QTimer FPaintWait;
 };

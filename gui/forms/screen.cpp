@@ -1,5 +1,6 @@
 #include "gui/forms/screen.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,4 +24,10 @@ TRect TScreen::WorkAreaRect() const
     if (!screen) return {};
     const QRect area = screen->availableGeometry();
     return Bounds(area.x(), area.y(), area.width(), area.height());
+}
+
+TPoint TScreen::CursorPos() const
+{
+    const QPoint pos = QCursor::pos();
+    return {pos.x(), pos.y()};
 }

@@ -2,7 +2,7 @@
 #include "gui/core/component.h"
 #include "gui/core/geometry.h"
 
-// The desktop the program runs on.
+// The desktop the program runs on: its primary screen.
 class TScreen : public TComponent {
 public:
     explicit TScreen(TComponent* owner) : TComponent(owner) {}
@@ -11,6 +11,8 @@ public:
     int Height() const;
     // The desktop less the panels of the window manager.
     TRect WorkAreaRect() const;
+    // Where the mouse pointer is, in screen coordinates.
+    TPoint CursorPos() const;
 };
 
 extern TScreen* Screen;

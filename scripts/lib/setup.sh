@@ -7,7 +7,7 @@ QK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 QK_PACKAGES=(
   # build
-  cmake g++ make qt6-base-dev libjpeg62-turbo-dev
+  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes

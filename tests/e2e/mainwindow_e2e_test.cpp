@@ -88,6 +88,19 @@ TEST_F(MainWindowTest, OpensMaximizedToTheWholeScreen)
         << "client area is " << describe(client) << " on a " << screen.width() << "x" << screen.height() << " screen";
 }
 
+// Where it goes is the window manager's choice: openbox puts a window that
+// it first mapped maximized at the corner of the screen.
+TEST_F(MainWindowTest, RestoredItTakesTheOuterSizeOfTheDescription)
+{
+    ASSERT_TRUE(waitFor([&] { return program_->windowState(window_).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")); }, 10s));
+    // A double click on the title bar restores a maximized window in openbox.
+    const QPoint titleBar = program_->geometry(window_).topLeft() + QPoint(200, -10);
+    program_->doubleClick(titleBar);
+    const QSize restored{981, 682};
+    EXPECT_TRUE(waitFor([&] { return program_->outerGeometry(window_).size() == restored; }, 10s))
+        << "outer bounds " << describe(program_->outerGeometry(window_));
+}
+
 TEST_F(MainWindowTest, ClientAreaIsWhiteAwayFromTheCentre)
 {
     const QRect client = program_->geometry(window_);

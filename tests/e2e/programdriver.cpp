@@ -123,6 +123,19 @@ QRect ProgramDriver::geometry(WindowId window) const
             xwininfoField(report, QStringLiteral("Width")), xwininfoField(report, QStringLiteral("Height"))};
 }
 
+QRect ProgramDriver::outerGeometry(WindowId window) const
+{
+    const QString report = QString::fromLocal8Bit(commands_.output(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch match = extents.match(report);
+    if (!match.hasMatch())
+        fail(QStringLiteral("the window has no frame extents:\n%1").arg(report));
+    const int left = match.captured(1).toInt(), right = match.captured(2).toInt();
+    const int top = match.captured(3).toInt(), bottom = match.captured(4).toInt();
+    return geometry(window).adjusted(-left, -top, right, bottom);
+}
+
 QStringList ProgramDriver::windowState(WindowId window) const
 {
     return atomList(window, QStringLiteral("_NET_WM_STATE"));
@@ -157,6 +170,24 @@ void ProgramDriver::click(QPoint screenPosition)
 {
     movePointer(screenPosition);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void ProgramDriver::doubleClick(QPoint screenPosition)
+{
+    movePointer(screenPosition);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
+}
+
+void ProgramDriver::drag(QPoint from, QPoint to)
+{
+    movePointer(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // In steps, as a hand moves: a window manager follows motion, not jumps.
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        movePointer(from + (to - from) * i / steps);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 void ProgramDriver::pressKeys(const QString &keys)

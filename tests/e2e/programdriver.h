@@ -49,6 +49,10 @@ public:
     // window manager's frame).
     QRect geometry(WindowId window) const;
 
+    // The window's outer rectangle on the screen: its client area with the
+    // window manager's frame around it (_NET_FRAME_EXTENTS).
+    QRect outerGeometry(WindowId window) const;
+
     // The atoms in the window's _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList windowState(WindowId window) const;
 
@@ -59,6 +63,10 @@ public:
     void movePointer(QPoint screenPosition);
     QPoint pointerPosition() const;
     void click(QPoint screenPosition);
+    void doubleClick(QPoint screenPosition);
+    // Presses the left button at `from`, moves to `to` and releases it, as a
+    // person dragging a window's corner would.
+    void drag(QPoint from, QPoint to);
 
     // Key strokes in xdotool's notation ("alt+f", "e", "Return"), sent to
     // whichever window has the focus, as a keyboard would.

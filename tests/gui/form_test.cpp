@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "gui/controls/custompanel.h"
+#include "gui/forms/application.h"
+#include "gui/forms/form.h"
+#include "gui/forms/screen.h"
+#include "support/uitest.h"
+
+namespace {
+
+TCustomPanel* PanelOn(TForm& form, int left, int top, int width, int height)
+{
+    auto* panel = new TCustomPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(left, top, width, height);
+    return panel;
+}
+
+// Two controls whose bounding box starts at (8, 8), as on a support window.
+TEST(Form, AutoSizeFitsTheClientAreaToItsControlsBeforeTheFormWasEverShown)
+{
+    TForm form(nullptr);
+    auto* memo = PanelOn(form, 8, 8, 305, 89);
+    auto* button = PanelOn(form, 165, 105, 73, 25);
+    auto* hidden = PanelOn(form, 400, 400, 10, 10);
+    hidden->Hide();
+    form.SetAutoSize(true);
+    form.SetAutoSize(false);
+    EXPECT_EQ(form.ClientWidth(), 305);
+    EXPECT_EQ(form.ClientHeight(), 122);
+    EXPECT_EQ(memo->BoundsRect(), Bounds(0, 0, 305, 89));
+    EXPECT_EQ(button->BoundsRect(), Bounds(157, 97, 73, 25));
+}
+
+struct PositionCase {
+    const char* name;
+    TPosition position;
+    TPoint expected;  // where a 200 x 100 form shows first
+};
+
+TEST(Form, PositionPlacesTheFormWhenItFirstShowsAndLaterShowingsKeepItsPlace)
+{
+    TForm mainForm(nullptr);
+    ASSERT_EQ(Application->MainForm(), nullptr) << "the tests create no main form";
+    const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
+    const PositionCase cases[] = {
+        {"designed", poDesigned, {30, 40}},
+        {"screen centre", poScreenCenter, {(screenWidth - 200) / 2, (screenHeight - 100) / 2}},
+        {"main form centre without a main form", poMainFormCenter, {(screenWidth - 200) / 2, (screenHeight - 100) / 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.SetPosition(c.position);
+        form.SetBounds(30, 40, 200, 100);
+        form.Show();
+        uitest::ProcessEvents();
+        EXPECT_EQ((TPoint{form.Left(), form.Top()}), c.expected);
+        form.Hide();
+        form.SetLeft(5);
+        form.Show();
+        uitest::ProcessEvents();
+        EXPECT_EQ(form.Left(), 5) << "shown again, the form stays where it was put";
+    }
+}
+
+TEST(Form, PositionSetWhileTheFormShowsPlacesItAtOnce)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    form.Show();
+    uitest::ProcessEvents();
+    form.SetPosition(poScreenCenter);
+    EXPECT_EQ(form.Left(), (Screen->Width() - 200) / 2);
+}
+
+TEST(Form, BorderAndFormStyleReachAWindowThatExists)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    form.Show();
+    uitest::ProcessEvents();
+    form.SetBorderStyle(bsSizeToolWin);
+    form.SetFormStyle(fsStayOnTop);
+    uitest::ProcessEvents();
+    const QWidget* window = form.Handle();
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.Showing()) << "a shown form stays shown";
+    form.SetBorderStyle(bsDialog);
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a dialog's frame cannot be resized";
+}
+
+TEST(Form, SizeConstraintsReachTheWindow)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    form.Show();
+    uitest::ProcessEvents();
+    form.SetConstraints({300, 200, 500, 0});
+    const QWidget* window = form.Handle();
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    const int frameWidth = outer.width() - inner.width(), frameHeight = outer.height() - inner.height();
+    EXPECT_EQ(window->minimumSize(), QSize(300 - frameWidth, 200 - frameHeight));
+    EXPECT_EQ(window->maximumWidth(), 500 - frameWidth);
+    EXPECT_EQ(window->maximumHeight(), QWIDGETSIZE_MAX);
+}
+
+} // namespace

@@ -34,9 +34,7 @@ QTextEdit* TRichEdit::TextBox() const { return static_cast<QTextEdit*>(ExistingH
 
 QWidget* TRichEdit::CreateWindowHandle(QWidget* parentWidget)
 {
-    auto* box = new QTextEdit(parentWidget);
-    box->setAcceptRichText(false);  // what is pasted arrives as plain text
-    return box;
+    return new QTextEdit(parentWidget);
 }
 
 void TRichEdit::HandleCreated()

@@ -353,12 +353,18 @@ void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor c
     const double channels[3] = {static_cast<double>(GetBValue(rgb)), static_cast<double>(GetGValue(rgb)),
                                 static_cast<double>(GetRValue(rgb))};
     const float sx = static_cast<float>(2.0 / (width - 1)), sy = static_cast<float>(2.0 / (height - 1));
+    // Every row meets the same columns, so each column's x² is worked out once.
+    std::vector<double> columnSquares(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c) {
+        const float x = static_cast<float>(c * static_cast<double>(sx) - 1.0);
+        columnSquares[static_cast<std::size_t>(c)] = static_cast<double>(x) * x;
+    }
     for (int r = 0; r < height; ++r) {
         const float y = static_cast<float>(r * static_cast<double>(sy) - 1.0);
+        const double rowSquare = static_cast<double>(y) * y;
         std::uint8_t* row = image.ScanLine(r);
         for (int c = 0; c < width; ++c) {
-            const float x = static_cast<float>(c * static_cast<double>(sx) - 1.0);
-            const float d = static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y);
+            const float d = static_cast<float>(columnSquares[static_cast<std::size_t>(c)] + rowSquare);
             if (d >= 1.0f) continue;
             const auto [w, white] = RingWeight(d, glint);
             const float a = static_cast<float>(static_cast<double>(w) * level);

@@ -7,23 +7,57 @@
 
 #include "gui/controls/wincontrol.h"
 #include "gui/core/rounding.h"
+#include "gui/forms/mainmenu.h"
+#include "setupctrls/boardimage.h"
 #include "setupctrls/radiopanel.h"
 
 namespace {
 
-struct TKindLook {
+// What a kind of circle looks like and which menu it joins. Each kind menu
+// goes in front of the first top-level item that follows it in the bar, so
+// the kind menus keep the order Settings, Calibration, Options before Help.
+struct TKind {
     TColor Color;
     float Idle, Lit, Glint;
+    const char* MenuCaption;
+    const char* MenuNameBase;
+    std::vector<std::string> CaptionsAfter;
 };
 
-const TKindLook* LookOf(THighlightType type)
+const TKind* KindOf(THighlightType type)
 {
-    static const TKindLook looks[] = {
-        {RGB(0, 0, 255), 0.25f, 0.5f, 1.0f},    // options: blue, information only
-        {RGB(255, 255, 0), 0.5f, 0.75f, 1.0f},  // settings: yellow, jumpers to set
-        {RGB(255, 0, 0), 0.5f, 0.75f, 1.0f},    // calibration: red
+    static const TKind kinds[] = {
+        // options: blue, information only
+        {RGB(0, 0, 255), 0.25f, 0.5f, 1.0f, "&Options", "Options", {"&Help"}},
+        // settings: yellow, jumpers and switches to set
+        {RGB(255, 255, 0), 0.5f, 0.75f, 1.0f, "&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},
+        // calibration: red, work that controls the hardware
+        {RGB(255, 0, 0), 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration", {"&Options", "&Help"}},
     };
-    return type <= htCalibration ? &looks[type] : nullptr;
+    return type <= htCalibration ? &kinds[type] : nullptr;
+}
+
+// The base name plus the smallest number N >= 1 that no component of the
+// owner carries yet.
+std::string FreeName(const TComponent& owner, const std::string& base)
+{
+    for (int n = 1;; ++n)
+        if (std::string name = base + std::to_string(n); !owner.FindComponent(name)) return name;
+}
+
+// The first of the first count items of menu captioned caption.
+TMenuItem* ItemCaptioned(const TMenuItem& menu, const std::string& caption, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (menu.Items(i)->Caption() == caption) return menu.Items(i);
+    return nullptr;
+}
+
+int KindMenuPosition(const TKind& kind, const TMenuItem& bar, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (std::ranges::find(kind.CaptionsAfter, bar.Items(i)->Caption()) != kind.CaptionsAfter.end()) return i;
+    return count;
 }
 
 // The weight of the ring's colour at a point whose squared distance from
@@ -60,11 +94,11 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
 {
     if (value == FHighlightType) return;
     FHighlightType = value;
-    if (const auto* look = LookOf(value)) {
-        FCircleColor = look->Color;
-        FIdleLevel = look->Idle;
-        FLitLevel = look->Lit;
-        FGlintLevel = look->Glint;
+    if (const auto* kind = KindOf(value)) {
+        FCircleColor = kind->Color;
+        FIdleLevel = kind->Idle;
+        FLitLevel = kind->Lit;
+        FGlintLevel = kind->Glint;
     }
     Invalidate();
 }
@@ -77,20 +111,239 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value)
             auto* other = Parent()->Controls(i);
             if (other == this || other->ClassName() != "TBoardHighlight") continue;
             auto* circle = static_cast<TBoardHighlight*>(other);
-            if (circle->FRadioPanel != value) continue;
-            if (circle->FTitle != FTitle || circle->FHighlightType != FHighlightType) return;
+            if (circle->FRadioPanel == value && !IsLinkedWith(*circle)) return;
         }
     }
     FRadioPanel = value;
 }
 
-void TBoardHighlight::SetTitle(const std::string& value) { FTitle = value; }
+void TBoardHighlight::SetTitle(const std::string& value)
+{
+    if (value == FTitle) return;
+    FTitle = value;
+    FPlainTitle = StripAmpersands(value);
+    FIdentTitle = MakeIdentifier(value);
+}
 
-void TBoardHighlight::CMMouseEnter(TMessage& message) { TGraphicControl::CMMouseEnter(message); }
+bool TBoardHighlight::IsLinkedWith(const TBoardHighlight& other) const
+{
+    return other.FTitle == FTitle && other.FHighlightType == FHighlightType;
+}
 
-void TBoardHighlight::CMMouseLeave(TMessage& message) { TGraphicControl::CMMouseLeave(message); }
+std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
+{
+    std::vector<TBoardHighlight*> linked;
+    if (!Parent() || Parent()->ClassName() != "TBoardImage") return linked;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        auto* other = Parent()->Controls(i);
+        if (other->ClassName() != "TBoardHighlight") continue;
+        auto* circle = static_cast<TBoardHighlight*>(other);
+        if (IsLinkedWith(*circle)) linked.push_back(circle);
+    }
+    return linked;
+}
 
-void TBoardHighlight::Click() { TGraphicControl::Click(); }
+void TBoardHighlight::SetPopupActive(bool value, bool relay)
+{
+    FPopupActive = value;
+    BringToFront();
+    Invalidate();
+    if (!relay) return;
+    for (auto* circle : LinkedCircles())
+        if (circle != this) circle->SetPopupActive(value, false);
+}
+
+void TBoardHighlight::Paint()
+{
+    if (!FImagesReady) {
+        FirstPaintSetup();
+        FImagesReady = true;
+    }
+    Canvas().Draw(0, 0, CurrentImage());
+}
+
+void TBoardHighlight::FirstPaintSetup()
+{
+    RenderImages();
+    if (Parent() && Parent()->ClassName() == "TBoardImage") {
+        FHostMenu = static_cast<TBoardImage*>(Parent())->Menu();
+        AddMenuEntry();
+    } else {
+        FHostMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::RenderImages()
+{
+    // The canvas reads back what the parent and earlier siblings painted
+    // under the circle, so each look starts from the picture itself.
+    const TRect area{0, 0, Width(), Height()};
+    const struct {
+        TBitmap& Image;
+        float Level;
+        bool Glint;
+    } looks[] = {{FIdleImage, FIdleLevel, false}, {FGlintImage, FGlintLevel, true}, {FLitImage, FLitLevel, false}};
+    for (const auto& look : looks) {
+        look.Image.SetSize(Width(), Height());
+        look.Image.Canvas().CopyRect(area, Canvas(), area);
+        RenderRing(look.Image, Width(), Height(), FCircleColor, look.Level, look.Glint);
+    }
+}
+
+const TBitmap& TBoardHighlight::CurrentImage() const
+{
+    if (FHovered && FPopupActive) return FGlintImage;
+    if (FHovered || FPopupActive) return FLitImage;
+    return FIdleImage;
+}
+
+void TBoardHighlight::CMMouseEnter(TMessage& message)
+{
+    if (FHovered) return;
+    FHovered = true;
+    Invalidate();
+    if (FCreatePopup) OpenPopup();
+    if (message.WParam == 1) return;
+    for (auto* circle : LinkedCircles()) circle->Perform(CM_MOUSEENTER, 1, 0);
+}
+
+void TBoardHighlight::CMMouseLeave(TMessage& message)
+{
+    // Leaving never clears the hover: the circle stays lit while its popup
+    // is open, and the popup's closing makes it idle again.
+    if (!FHovered) return;
+    if (FHoldsPopup && !FPinned) PopupLeaveRule();
+    if (message.WParam == 1) return;
+    for (auto* circle : LinkedCircles()) circle->Perform(CM_MOUSELEAVE, 1, 0);
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    PinGroup();
+}
+
+void TBoardHighlight::OpenPopup()
+{
+    if (FHoldsPopup) {
+        if (!FPopupShowing) FPinned = false;
+        FPopupShowing = true;
+        return;
+    }
+    // Linked circles share one popup: the first of them to open holds it.
+    for (auto* circle : LinkedCircles())
+        if (circle->FHoldsPopup) return;
+    FHoldsPopup = true;
+    FPinned = false;
+    FPopupShowing = true;
+}
+
+void TBoardHighlight::PopupLeaveRule()
+{
+    // The pointer cannot be on a popup that has no window yet, so leaving the
+    // circle always closes an unpinned popup.
+    ClosePopup();
+}
+
+void TBoardHighlight::ClosePopup()
+{
+    PopupClosed();
+    FPopupShowing = false;
+}
+
+void TBoardHighlight::PinGroup()
+{
+    if (FHoldsPopup) {
+        FPinned = true;
+        SetEntryChecked(true);
+    }
+    for (auto* circle : LinkedCircles()) circle->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!FHoldsPopup) return;
+    FPinned = true;
+    SetEntryChecked(true);
+}
+
+void TBoardHighlight::PopupClosed()
+{
+    SetEntryChecked(false);
+    ClearHovered();
+    for (auto* circle : LinkedCircles()) circle->ClearHovered();
+}
+
+void TBoardHighlight::ClearHovered()
+{
+    FHovered = false;
+    Invalidate();
+}
+
+void TBoardHighlight::AddMenuEntry()
+{
+    const auto* kind = KindOf(FHighlightType);
+    if (!FHostMenu || !kind) return;
+    TMenuItem& bar = *FHostMenu->Items();
+    const int count = bar.Count();
+    TMenuItem* kindMenu = ItemCaptioned(bar, kind->MenuCaption, count);
+    if (!kindMenu) {
+        kindMenu = MakeMenuItem(kind->MenuCaption, kind->MenuNameBase);
+        bar.Insert(KindMenuPosition(*kind, bar, count), kindMenu);
+    } else if (ItemCaptioned(*kindMenu, FTitle, kindMenu->Count())) {
+        return;  // a linked circle made the group's entry
+    }
+    if (FTitle.empty()) return;
+    // A title without a single letter gives no identifier; such an entry is
+    // named after its kind menu instead.
+    auto* entry = MakeMenuItem(FTitle, FIdentTitle.empty() ? std::string(kind->MenuNameBase) + "Entry" : FIdentTitle);
+    entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
+    kindMenu->Add(entry);
+}
+
+TMenuItem* TBoardHighlight::MakeMenuItem(const std::string& caption, const std::string& nameBase) const
+{
+    // The main window owns the menu and everything in it; a menu of its own
+    // keeps what it is given.
+    TComponent* owner = FHostMenu->Owner() ? FHostMenu->Owner() : FHostMenu;
+    auto* item = new TMenuItem(owner);
+    item->SetName(FreeName(*owner, nameBase));
+    item->SetCaption(caption);
+    return item;
+}
+
+void TBoardHighlight::SetEntryChecked(bool value)
+{
+    const auto* kind = KindOf(FHighlightType);
+    if (!FHostMenu || !kind) return;
+    const TMenuItem& bar = *FHostMenu->Items();
+    for (int i = 0; i < bar.Count(); ++i) {
+        const TMenuItem& menu = *bar.Items(i);
+        if (menu.Caption() != kind->MenuCaption) continue;
+        if (auto* entry = ItemCaptioned(menu, FTitle, menu.Count())) {
+            entry->SetChecked(value);
+            return;
+        }
+    }
+}
+
+void TBoardHighlight::MenuEntryClick(TObject* sender)
+{
+    const bool markedEntry = sender && sender->ClassName() == "TMenuItem" && static_cast<TMenuItem*>(sender)->Checked();
+    if (!markedEntry) {
+        Perform(CM_MOUSEENTER, 0, 0);
+        PinGroup();
+        Perform(CM_MOUSELEAVE, 0, 0);
+        return;
+    }
+    if (FHoldsPopup) {
+        ClosePopup();
+        return;
+    }
+    // The entry may be bound to a circle other than the one holding the popup.
+    for (auto* circle : LinkedCircles())
+        if (circle->FHoldsPopup) circle->MenuEntryClick(sender);
+}
 
 void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint)
 {
@@ -100,12 +353,18 @@ void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor c
     const double channels[3] = {static_cast<double>(GetBValue(rgb)), static_cast<double>(GetGValue(rgb)),
                                 static_cast<double>(GetRValue(rgb))};
     const float sx = static_cast<float>(2.0 / (width - 1)), sy = static_cast<float>(2.0 / (height - 1));
+    // Every row meets the same columns, so each column's x² is worked out once.
+    std::vector<double> columnSquares(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c) {
+        const float x = static_cast<float>(c * static_cast<double>(sx) - 1.0);
+        columnSquares[static_cast<std::size_t>(c)] = static_cast<double>(x) * x;
+    }
     for (int r = 0; r < height; ++r) {
         const float y = static_cast<float>(r * static_cast<double>(sy) - 1.0);
+        const double rowSquare = static_cast<double>(y) * y;
         std::uint8_t* row = image.ScanLine(r);
         for (int c = 0; c < width; ++c) {
-            const float x = static_cast<float>(c * static_cast<double>(sx) - 1.0);
-            const float d = static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y);
+            const float d = static_cast<float>(columnSquares[static_cast<std::size_t>(c)] + rowSquare);
             if (d >= 1.0f) continue;
             const auto [w, white] = RingWeight(d, glint);
             const float a = static_cast<float>(static_cast<double>(w) * level);

@@ -1,14 +1,21 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "gui/graphics/bitmap.h"
 #include "gui/controls/graphiccontrol.h"
 
+class TMainMenu;
+class TMenuItem;
 class TRadioPanel;
 
 enum THighlightType : unsigned char { htOptions, htSettings, htCalibration };
 
 // The translucent ring that marks one spot of the board picture. Its kind
 // gives its colour and the menu it joins; resting the mouse on it opens its
-// popup, and a click pins that popup.
+// popup, and a click pins that popup. Circles on one board image with the
+// same title and kind are linked: they light together and share one popup
+// and one menu entry.
 class TBoardHighlight : public TGraphicControl {
 public:
     explicit TBoardHighlight(TComponent* owner);
@@ -22,12 +29,24 @@ public:
     // linked with this one, already holds the panel.
     void SetRadioPanel(TRadioPanel* value);
     const std::string& Title() const { return FTitle; }
+    // Keeps the plain title and the identifier in step; an existing menu
+    // entry keeps the title it was made with.
     void SetTitle(const std::string& value);
+    const std::string& PlainTitle() const { return FPlainTitle; }
+    const std::string& IdentTitle() const { return FIdentTitle; }
 
     TColor CircleColor() const { return FCircleColor; }
     float IdleLevel() const { return FIdleLevel; }
     float LitLevel() const { return FLitLevel; }
     float GlintLevel() const { return FGlintLevel; }
+
+    // The two flags that choose the look: idle, lit when one is set, glint
+    // when both are.
+    bool Hovered() const { return FHovered; }
+    bool PopupActive() const { return FPopupActive; }
+    bool Pinned() const { return FPinned; }
+    bool PopupShowing() const { return FPopupShowing; }
+    TMainMenu* HostMenu() const { return FHostMenu; }
 
     // Blends the ring into an image that already holds the background: a
     // faint fill inside, a ring peaking at 0.875 of the way to the edge of
@@ -39,17 +58,53 @@ public:
     // "&Base Address" → "BaseAddress"; "PPI &0 Connector" → "PPI0Connector".
     static std::string MakeIdentifier(const std::string& text);
 
+    // The popup window tells its circle when it gains or loses activation;
+    // with relay, the linked circles follow.
+    void SetPopupActive(bool value, bool relay);
+
     // The pointer's arrival and departure, and the click; the board image
-    // drives them directly for the guided tour.
+    // drives them directly for the guided tour. A first parameter of 1 marks
+    // a message relayed from a linked circle.
     void CMMouseEnter(TMessage& message) override;
     void CMMouseLeave(TMessage& message) override;
     void Click() override;
 
+    // Pins the popups of the linked group and marks the menu entry.
+    void PinGroup();
+    void PinAndFocus();
+    // The popup's close event: the entry loses its mark and the group goes idle.
+    void PopupClosed();
+    void ClearHovered();
+
+    // The click handler of the circle's menu entry: a marked entry closes
+    // the popup, any other opens and pins it.
+    void MenuEntryClick(TObject* sender);
+    void SetEntryChecked(bool value);
+
+protected:
+    void Paint() override;
+
 private:
+    // Every circle linked with this one, itself included, in child order;
+    // none when the parent is not a board image. Taken as a list first, since
+    // bringing circles to the front reorders the parent's children.
+    std::vector<TBoardHighlight*> LinkedCircles() const;
+    bool IsLinkedWith(const TBoardHighlight& other) const;
+    void FirstPaintSetup();
+    void RenderImages();
+    const TBitmap& CurrentImage() const;
+    void AddMenuEntry();
+    TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
+    void OpenPopup();
+    void PopupLeaveRule();
+    void ClosePopup();
+
     bool FCreatePopup = true;
-    THighlightType FHighlightType = htOptions;
+    THighlightType FHighlightType = htOptions;  // so that the constructor's htSettings takes effect
     TRadioPanel* FRadioPanel = nullptr;
     std::string FTitle;
+    std::string FPlainTitle;
+    std::string FIdentTitle;
     TColor FCircleColor = clBlue;
     float FIdleLevel = 0;
     float FLitLevel = 0;
@@ -57,4 +112,14 @@ private:
     TBitmap FIdleImage;
     TBitmap FLitImage;
     TBitmap FGlintImage;
+    bool FImagesReady = false;
+    bool FHovered = false;
+    bool FPopupActive = false;
+    bool FPinned = false;
+    // Until the popup window exists, the circle keeps its popup's state
+    // itself: whether this circle holds the linked group's popup, and whether
+    // that popup is showing.
+    bool FHoldsPopup = false;
+    bool FPopupShowing = false;
+    TMainMenu* FHostMenu = nullptr;  // the menu the circle's entry lives in; not owned
 };

@@ -6,9 +6,11 @@
 // than left to the floating-point rounding mode, which a library may change.
 inline int RoundHalfEven(double value)
 {
-    const double floor = std::floor(value), fraction = value - floor;
-    const int down = static_cast<int>(floor);
-    if (fraction < 0.5) return down;
-    if (fraction > 0.5) return down + 1;
-    return down % 2 == 0 ? down : down + 1;
+    // Truncation and one step down make the floor without a call into the
+    // maths library, and the step up is worked out without branches: the
+    // circles round three channels of every pixel this way.
+    int down = static_cast<int>(value);
+    down -= down > value;
+    const double fraction = value - down;
+    return down + ((fraction > 0.5) | ((fraction == 0.5) & (down & 1)));
 }

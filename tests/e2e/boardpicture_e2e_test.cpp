@@ -1,6 +1,7 @@
 // The board picture on the real screen: drawn at 499 x 542 and centred on
 // the main window's full size, frame and caption included.
 
+#include "boardonscreen.h"
 #include "programdriver.h"
 #include "waitfor.h"
 #include "xserversession.h"
@@ -18,31 +19,6 @@ namespace {
 
 constexpr int pictureWidth = 499;
 constexpr int pictureHeight = 542;
-
-bool isWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
-
-// The first row, counting down from the client area's top along a column
-// near its left edge, where the white window background begins: the menu
-// bar lies above it.
-int firstWhiteRow(const QImage &screen, const QRect &client)
-{
-    for (int y = client.top(); y <= client.bottom(); ++y)
-        if (isWhite(screen.pixel(client.left() + 2, y)))
-            return y;
-    return -1;
-}
-
-// The smallest rectangle holding every non-white pixel of the client area
-// below the menu bar.
-QRect drawnArea(const QImage &screen, const QRect &client, int top)
-{
-    QRect area;
-    for (int y = top; y <= client.bottom(); ++y)
-        for (int x = client.left(); x <= client.right(); ++x)
-            if (!isWhite(screen.pixel(x, y)))
-                area |= QRect(x, y, 1, 1);
-    return area;
-}
 
 TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
 {

@@ -94,18 +94,22 @@ WindowId ProgramDriver::waitForWindow(const QString &title, std::chrono::millise
     return *window;
 }
 
+std::optional<WindowId> ProgramDriver::popupMenu() const
+{
+    for (WindowId window : visibleWindowsOfProgram()) {
+        const QStringList types = atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
+        if (types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+            || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
+            return window;
+    }
+    return std::nullopt;
+}
+
+bool ProgramDriver::showsPopupMenu() const { return popupMenu().has_value(); }
+
 WindowId ProgramDriver::waitForPopupMenu(std::chrono::milliseconds timeout)
 {
-    auto popupMenu = [&]() -> std::optional<WindowId> {
-        for (WindowId window : visibleWindowsOfProgram()) {
-            const QStringList types = atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
-            if (types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
-                || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
-                return window;
-        }
-        return std::nullopt;
-    };
-    const std::optional<WindowId> menu = waitForValue(popupMenu, timeout);
+    const std::optional<WindowId> menu = waitForValue([this] { return popupMenu(); }, timeout);
     failIfProgramEnded(QStringLiteral("waiting for a pop-up menu"));
     if (!menu)
         fail(QStringLiteral("%1 opened no pop-up menu within %2 ms").arg(programPath_).arg(timeout.count()));

@@ -44,6 +44,8 @@ public:
 
     // A visible pop-up menu of the program (a menu opened from the menu bar).
     WindowId waitForPopupMenu(std::chrono::milliseconds timeout = 10s);
+    // Whether such a menu is open now.
+    bool showsPopupMenu() const;
 
     // Position on the screen and size of the window's client area (without the
     // window manager's frame).
@@ -98,6 +100,7 @@ public:
     int waitForLine(const QString &line, int from = 0, std::chrono::milliseconds timeout = 10s);
 
 private:
+    std::optional<WindowId> popupMenu() const;
     QStringList atomList(WindowId window, const QString &property) const;
     QString windowTitle(WindowId window) const;
     QStringList visibleWindowTitles() const;

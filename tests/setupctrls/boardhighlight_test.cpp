@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "gui/graphics/bitmap.h"
 #include "setupctrls/boardhighlight.h"
+#include "support/jpegfixture.h"
+#include "circleboard.h"
 
 namespace {
 
@@ -106,6 +109,135 @@ TEST(HighlightTitle, GivesThePlainTitleAndTheIdentifier)
         EXPECT_EQ(TBoardHighlight::StripAmpersands(c.title), c.plain);
         EXPECT_EQ(TBoardHighlight::MakeIdentifier(c.title), c.ident);
     }
+}
+
+// The ring worked out plainly in double precision. Beside each channel's
+// value it says whether single precision may decide it differently: the
+// value lies close to a rounding half, or the point close to where the
+// ring's formula changes (the ellipse's edge, the fill's edge, the glint's
+// white core).
+struct TReferencePixel {
+    double Channel[3];  // blue, green, red, before rounding
+    bool OnABranch;
+    bool Inside;
+};
+
+TReferencePixel ReferencePixel(int c, int r, std::uint8_t background, TColor color, double level, bool glint)
+{
+    const double x = c * 2.0 / 64 - 1, y = r * 2.0 / 64 - 1, d = x * x + y * y;
+    const double near = 1e-5;
+    const double b = background;
+    TReferencePixel p{{b, b, b}, std::fabs(d - 1) < near, d < 1};
+    if (!p.Inside) return p;
+    double w = 0.16, base = background;
+    p.OnABranch |= std::fabs(d - 0.5929) < near;
+    if (d >= 0.5929) {
+        w = 1 - std::fabs(std::sqrt(d) - 0.875) * 8;
+        if (glint) {
+            w *= 2;
+            p.OnABranch |= std::fabs(w - 1) < near;
+            if (w > 1) {
+                base = 255;
+                w = 2 - w;
+            }
+        }
+    }
+    const double a = w * level;
+    const int channels[3] = {GetBValue(color), GetGValue(color), GetRValue(color)};
+    for (int i = 0; i < 3; ++i) p.Channel[i] = base * (1 - a) + channels[i] * a;
+    return p;
+}
+
+bool NearAHalf(double value) { return std::fabs(value - std::floor(value) - 0.5) < 1e-3; }
+
+TEST(HighlightRing, MatchesAPlainDoublePrecisionRingExceptWhereSinglePrecisionDecides)
+{
+    const TLevel looks[] = {kSettingsIdle, kSettingsLit, kSettingsGlint, {"options idle", 0.25f, false}};
+    for (const TColor color : {kYellow, kBlue, RGB(255, 0, 0)})
+        for (const auto& look : looks)
+            for (const std::uint8_t background : {0, 77, 255}) {
+                SCOPED_TRACE(std::string(look.name) + " over " + std::to_string(background));
+                TBitmap image;
+                Fill(image, background);
+                TBoardHighlight::RenderRing(image, 65, 65, color, look.level, look.glint);
+                for (int r = 0; r < 65; ++r)
+                    for (int c = 0; c < 65; ++c) {
+                        const auto ref = ReferencePixel(c, r, background, color, look.level, look.glint);
+                        const std::uint8_t* got = image.ScanLine(r) + 4 * c;
+                        for (int i = 0; i < 3; ++i) {
+                            const double rounded = std::nearbyint(ref.Channel[i]);
+                            if (got[i] == rounded) continue;
+                            ASSERT_TRUE(ref.OnABranch || (NearAHalf(ref.Channel[i]) && std::fabs(got[i] - rounded) == 1))
+                                << "column " << c << ", row " << r << ", channel " << i << ": " << int(got[i])
+                                << " against " << ref.Channel[i];
+                        }
+                    }
+            }
+}
+
+// Centre pixels of a yellow circle over white in its three looks: the
+// faint fill at the idle, lit and glint levels (the glint leaves the fill
+// alone, so its centre is the glint level's plain blend).
+const QRgb kIdleCentre = qRgb(255, 255, 235), kLitCentre = qRgb(255, 255, 224), kGlintCentre = qRgb(255, 255, 214);
+
+TEST(HighlightLook, FollowsHoverAndPopupActivation)
+{
+    const struct {
+        bool hovered, popupActive;
+        QRgb centre;
+    } cases[] = {
+        {false, false, kIdleCentre},
+        {true, false, kLitCentre},
+        {false, true, kLitCentre},
+        {true, true, kGlintCentre},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("hovered ") + (c.hovered ? "yes" : "no") + ", popup active " +
+                     (c.popupActive ? "yes" : "no"));
+        TCircleBoard board;
+        auto* circle = board.AddCircle("&Base Address", htSettings, 10, 20);
+        board.Paint();
+        if (c.hovered) circle->Perform(CM_MOUSEENTER, 0, 0);
+        circle->SetPopupActive(c.popupActive, true);
+        EXPECT_EQ(board.Paint().pixel(10 + 32, 20 + 32), c.centre);
+    }
+}
+
+TEST(HighlightLook, ACircleWithoutRoomForARingShowsWhatLiesUnderIt)
+{
+    // Zero wide or high draws nothing; one pixel wide or high has no ring
+    // and shows the picture under it, in every look. Two by two has only
+    // corners, all on the ellipse's edge.
+    const std::pair<int, int> sizes[] = {{0, 65}, {65, 0}, {1, 65}, {65, 1}, {1, 1}, {2, 2}, {3, 3}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        TCircleBoard board;
+        TPicture picture;
+        picture.LoadFromData(fixture::PictureValue("TJPEGImage", fixture::MakeJpeg(300, 200, false)));
+        board.image->SetPicture(picture);
+        const QImage before = board.Paint();
+        auto* circle = board.AddCircle("&Base Address", htSettings, 40, 30);
+        circle->SetBounds(40, 30, width, height);
+        circle->Perform(CM_MOUSEENTER, 0, 0);
+        const QImage after = board.Paint();
+        const QRect area(40, 30, std::max(width, 1), std::max(height, 1));
+        if (width < 3 || height < 3) EXPECT_EQ(after.copy(area), before.copy(area));
+        else EXPECT_NE(after.copy(area), before.copy(area)) << "three pixels have a centre inside the ellipse";
+    }
+}
+
+TEST(HighlightLook, KeepsTheLooksOfItsFirstPaintWhenItsKindChanges)
+{
+    TCircleBoard board;
+    auto* circle = board.AddCircle("&Base Address", htSettings, 10, 20);
+    const int requests = circle->InvalidateCount();
+    circle->SetHighlightType(htSettings);
+    EXPECT_EQ(circle->InvalidateCount(), requests) << "the same kind asks for no repaint";
+    board.Paint();
+    circle->SetHighlightType(htOptions);
+    EXPECT_EQ(circle->CircleColor(), RGB(0, 0, 255));
+    EXPECT_GT(circle->InvalidateCount(), requests);
+    EXPECT_EQ(board.Paint().pixel(10 + 32, 20 + 32), kIdleCentre) << "still the yellow of the first paint";
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Where the board picture lies on the screen: the non-white part of the
+// main window's client area below the menu bar.
+
+#include <QImage>
+#include <QRect>
+
+namespace e2e {
+
+inline bool isWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
+
+// The first row, counting down from the client area's top along a column
+// near its left edge, where the white window background begins: the menu
+// bar lies above it.
+inline int firstWhiteRow(const QImage &screen, const QRect &client)
+{
+    for (int y = client.top(); y <= client.bottom(); ++y)
+        if (isWhite(screen.pixel(client.left() + 2, y)))
+            return y;
+    return -1;
+}
+
+// The smallest rectangle holding every non-white pixel of the client area
+// below the menu bar.
+inline QRect drawnArea(const QImage &screen, const QRect &client, int top)
+{
+    QRect area;
+    for (int y = top; y <= client.bottom(); ++y)
+        for (int x = client.left(); x <= client.right(); ++x)
+            if (!isWhite(screen.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+} // namespace e2e

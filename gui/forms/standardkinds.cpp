@@ -10,6 +10,7 @@
 #include "gui/controls/label.h"
 #include "gui/forms/mainmenu.h"
 #include "gui/controls/memo.h"
+#include "gui/controls/richedit.h"
 
 namespace {
 
@@ -142,6 +143,10 @@ void RegisterStandardKindsOnce()
         .Boolean("ReadOnly", &TMemo::SetReadOnly)
         .Enum("ScrollBars", kScrollStyles, &TMemo::SetScrollBars)
         .Boolean("WordWrap", &TMemo::SetWordWrap);
+    AddColorAndFont(TComponentKind::Register<TRichEdit>("TRichEdit", "TWinControl"))
+        .Boolean("ReadOnly", &TRichEdit::SetReadOnly)
+        .Enum("ScrollBars", kScrollStyles, &TRichEdit::SetScrollBars)
+        .Boolean("WordWrap", &TRichEdit::SetWordWrap);
     AddColorAndFont(TComponentKind::Register<TButton>("TButton", "TWinControl"))
         .String("Caption", &TButton::SetCaption)
         .Boolean("Default", &TButton::SetDefault)

@@ -5,13 +5,29 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gui/controls/button.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/rounding.h"
+#include "gui/forms/application.h"
 #include "gui/forms/mainmenu.h"
+#include "gui/forms/screen.h"
 #include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
 #include "setupctrls/radiopanel.h"
 
 namespace {
+
+// The popup's measures: the text box's height without a panel, the rows
+// between the panel and the text box and from there to the status bar's
+// top, the status bar, the smallest outer size, and the gap under the board
+// image for a popup without a panel.
+constexpr int kNoPanelMemoHeight = 58;
+constexpr int kPanelToButtons = 32;
+constexpr int kButtonsAndStatus = 64;
+constexpr int kStatusHeight = 19;
+constexpr int kLeastPopupWidth = 194;
+constexpr int kLeastPopupHeight = 122;
+constexpr int kBelowBoard = 38;
 
 // What a kind of circle looks like and which menu it joins. Each kind menu
 // goes in front of the first top-level item that follows it in the bar, so
@@ -212,7 +228,7 @@ void TBoardHighlight::CMMouseLeave(TMessage& message)
     // Leaving never clears the hover: the circle stays lit while its popup
     // is open, and the popup's closing makes it idle again.
     if (!FHovered) return;
-    if (FHoldsPopup && !FPinned) PopupLeaveRule();
+    if (FPopup && !FPinned) PopupLeaveRule();
     if (message.WParam == 1) return;
     for (auto* circle : LinkedCircles()) circle->Perform(CM_MOUSELEAVE, 1, 0);
 }
@@ -223,37 +239,120 @@ void TBoardHighlight::Click()
     PinGroup();
 }
 
+bool TBoardHighlight::PopupShowing() const { return FPopup && FPopup->Visible(); }
+
 void TBoardHighlight::OpenPopup()
 {
-    if (FHoldsPopup) {
-        if (!FPopupShowing) FPinned = false;
-        FPopupShowing = true;
+    if (FPopup) {
+        // Shown again where the user left it; only a hidden popup forgets
+        // that it was pinned.
+        if (!FPopup->Visible()) FPinned = false;
+        FPopup->Show();
+        FPopup->BringToFront();
         return;
     }
-    // Linked circles share one popup: the first of them to open holds it.
-    for (auto* circle : LinkedCircles())
-        if (circle->FHoldsPopup) return;
-    FHoldsPopup = true;
-    FPinned = false;
-    FPopupShowing = true;
+    if (PopupWindowTaken()) return;
+    BuildPopup();
+    FPopup->Show();
+    // The panel's entry event lets it set itself up before the user types.
+    if (FRadioPanel) FRadioPanel->SetFocus();
+    else FPopup->DoneButton()->SetFocus();
 }
 
+// Linked circles share one popup: a window of the program with this
+// circle's caption and kind is the group's, built by the first of them.
+bool TBoardHighlight::PopupWindowTaken() const
+{
+    for (int i = 0; i < Application->FormCount(); ++i) {
+        const TForm* form = Application->Forms(i);
+        if (form->Caption() == FPlainTitle && form->Tag() == FHighlightType) return true;
+    }
+    return false;
+}
+
+void TBoardHighlight::BuildPopup()
+{
+    FPopup = new TPopupForm(this);
+    FPopup->SetHorzScrollBarVisible(false);
+    FPopup->SetVertScrollBarVisible(false);
+    FPopup->SetBorderStyle(bsSizeToolWin);
+    FPopup->SetFormStyle(fsStayOnTop);
+    FPinned = false;
+    int memoHeight = kNoPanelMemoHeight;
+    TPoint panelPlace{0, 0};
+    if (auto* panel = FRadioPanel) {
+        memoHeight = panel->MemoHeight();
+        FPopup->OnActivate = panel->OnActivate;
+        FPopup->OnDeactivate = panel->OnDeactivate;
+        panelPlace = {panel->Left(), panel->Top()};
+        panel->SetBounds(0, 0, panel->Width(), panel->Height());
+        panel->SetVisible(true);
+        FPopup->SetClientWidth(panel->Width());
+        FPopup->SetClientHeight(panel->Height() + kPanelToButtons + memoHeight + kStatusHeight);
+        // The panel moves into its popup for good.
+        panel->SetParent(FPopup);
+        panel->SetAnchors(panel->FinalAnchors());
+        panel->SetPlaced(true);
+    } else {
+        FPopup->SetBounds(0, 0, kLeastPopupWidth, kNoPanelMemoHeight + kButtonsAndStatus + kStatusHeight);
+    }
+    FPopup->SetCaption(FPlainTitle);
+    FPopup->SetBounds(0, 0, std::max(kLeastPopupWidth, FPopup->Width()), std::max(kLeastPopupHeight, FPopup->Height()));
+    FPopup->SetConstraints({FPopup->Width(), FPopup->Height(), 0, 0});
+    FPopup->SetTag(FHighlightType);
+    FPopup->SetPosition(poDesigned);
+    const TPoint place = PopupPlace(panelPlace);
+    FPopup->SetBounds(place.X, place.Y, FPopup->Width(), FPopup->Height());
+    FPopup->OnClose = [this](TObject*, TCloseAction&) { PopupClosed(); };
+    FPopup->BuildControls(FRadioPanel ? &FRadioPanel->Lines() : nullptr, memoHeight);
+    KeepPopupOnScreen();
+}
+
+// The popup opens where the description put the panel on the main window,
+// moved as far as the board image moved when it centred itself; without a
+// panel, just below the board image. The values are taken as screen
+// coordinates as they stand.
+TPoint TBoardHighlight::PopupPlace(TPoint panelPlace) const
+{
+    const TWinControl* board = Parent();
+    if (!board) return panelPlace;
+    TPoint shift{0, 0};
+    if (board->ClassName() == "TBoardImage") {
+        const auto* image = static_cast<const TBoardImage*>(board);
+        shift = {image->DesignLeft() - panelPlace.X, image->DesignTop() - panelPlace.Y};
+    }
+    if (!FRadioPanel) shift = {0, -(board->Height() + kBelowBoard)};
+    return {board->Left() - shift.X, board->Top() - shift.Y};
+}
+
+void TBoardHighlight::KeepPopupOnScreen()
+{
+    const auto inside = [](int start, int size, int screen) {
+        if (start < 0) return 0;
+        return start + size > screen ? screen - size : start;
+    };
+    FPopup->SetBounds(inside(FPopup->Left(), FPopup->Width(), Screen->Width()),
+                      inside(FPopup->Top(), FPopup->Height(), Screen->Height()), FPopup->Width(), FPopup->Height());
+}
+
+// The pointer left the circle while its popup is open and not pinned: onto
+// the popup, it pins the popup until the pointer leaves that; anywhere else,
+// the popup closes.
 void TBoardHighlight::PopupLeaveRule()
 {
-    // The pointer cannot be on a popup that has no window yet, so leaving the
-    // circle always closes an unpinned popup.
-    ClosePopup();
+    if (FPopup->CursorInside()) {
+        FPopup->SetCloseOnLeave(true);
+        PinGroup();
+    } else {
+        ClosePopup();
+    }
 }
 
-void TBoardHighlight::ClosePopup()
-{
-    PopupClosed();
-    FPopupShowing = false;
-}
+void TBoardHighlight::ClosePopup() { FPopup->Close(); }
 
 void TBoardHighlight::PinGroup()
 {
-    if (FHoldsPopup) {
+    if (FPopup) {
         FPinned = true;
         SetEntryChecked(true);
     }
@@ -262,14 +361,16 @@ void TBoardHighlight::PinGroup()
 
 void TBoardHighlight::PinAndFocus()
 {
-    if (!FHoldsPopup) return;
+    if (!FPopup) return;
     FPinned = true;
     SetEntryChecked(true);
+    FPopup->BringToFront();
 }
 
 void TBoardHighlight::PopupClosed()
 {
     SetEntryChecked(false);
+    if (FPopup) FPopup->SetCloseOnLeave(false);
     ClearHovered();
     for (auto* circle : LinkedCircles()) circle->ClearHovered();
 }
@@ -278,6 +379,36 @@ void TBoardHighlight::ClearHovered()
 {
     FHovered = false;
     Invalidate();
+}
+
+void TBoardHighlight::PreviousClick(TObject*) { StepTour(-1); }
+void TBoardHighlight::NextClick(TObject*) { StepTour(+1); }
+
+void TBoardHighlight::DoneClick(TObject*)
+{
+    if (FPopup) FPopup->Close();
+}
+
+// Closes this popup and opens the one of the entry `step` places away in
+// the kind menu, through that entry's own handler, as a choice of it would.
+void TBoardHighlight::StepTour(int step)
+{
+    if (!FHostMenu) return;
+    const auto* kind = KindOf(FHighlightType);
+    const std::string caption = kind ? kind->MenuCaption : "";
+    const TMenuItem& bar = *FHostMenu->Items();
+    for (int i = 0; i < bar.Count(); ++i) {
+        const TMenuItem& menu = *bar.Items(i);
+        if (menu.Caption() != caption) continue;
+        const int count = menu.Count();
+        for (int j = 0; j < count; ++j) {
+            if (menu.Items(j)->Caption() != FTitle) continue;
+            const TMenuItem* target = menu.Items((j + step + count) % count);
+            if (FPopup) FPopup->Close();
+            if (target->OnClick) target->OnClick(this);
+            return;
+        }
+    }
 }
 
 void TBoardHighlight::AddMenuEntry()
@@ -336,13 +467,13 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
         Perform(CM_MOUSELEAVE, 0, 0);
         return;
     }
-    if (FHoldsPopup) {
+    if (FPopup) {
         ClosePopup();
         return;
     }
     // The entry may be bound to a circle other than the one holding the popup.
     for (auto* circle : LinkedCircles())
-        if (circle->FHoldsPopup) circle->MenuEntryClick(sender);
+        if (circle->FPopup) circle->MenuEntryClick(sender);
 }
 
 void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint)

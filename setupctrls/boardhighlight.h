@@ -7,6 +7,7 @@
 
 class TMainMenu;
 class TMenuItem;
+class TPopupForm;
 class TRadioPanel;
 
 enum THighlightType : unsigned char { htOptions, htSettings, htCalibration };
@@ -45,7 +46,10 @@ public:
     bool Hovered() const { return FHovered; }
     bool PopupActive() const { return FPopupActive; }
     bool Pinned() const { return FPinned; }
-    bool PopupShowing() const { return FPopupShowing; }
+    // The popup this circle built, if it did; linked circles share the one
+    // that the first of them to open built.
+    TPopupForm* Popup() const { return FPopup; }
+    bool PopupShowing() const;
     TMainMenu* HostMenu() const { return FHostMenu; }
 
     // Blends the ring into an image that already holds the background: a
@@ -69,12 +73,20 @@ public:
     void CMMouseLeave(TMessage& message) override;
     void Click() override;
 
-    // Pins the popups of the linked group and marks the menu entry.
+    // Shows the circle's popup, building it at the first opening.
+    void OpenPopup();
+    // Pins the popups of the linked group, marks the menu entry and gives
+    // the popup the focus.
     void PinGroup();
     void PinAndFocus();
     // The popup's close event: the entry loses its mark and the group goes idle.
     void PopupClosed();
     void ClearHovered();
+    // The popup's buttons: the tour's steps through the kind menu's entries,
+    // wrapping round at both ends, and the end of it.
+    void PreviousClick(TObject* sender);
+    void NextClick(TObject* sender);
+    void DoneClick(TObject* sender);
 
     // The click handler of the circle's menu entry: a marked entry closes
     // the popup, any other opens and pins it.
@@ -95,9 +107,13 @@ private:
     const TBitmap& CurrentImage() const;
     void AddMenuEntry();
     TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
-    void OpenPopup();
+    bool PopupWindowTaken() const;
+    void BuildPopup();
+    TPoint PopupPlace(TPoint panelPlace) const;
+    void KeepPopupOnScreen();
     void PopupLeaveRule();
     void ClosePopup();
+    void StepTour(int step);
 
     bool FCreatePopup = true;
     THighlightType FHighlightType = htOptions;  // so that the constructor's htSettings takes effect
@@ -116,10 +132,6 @@ private:
     bool FHovered = false;
     bool FPopupActive = false;
     bool FPinned = false;
-    // Until the popup window exists, the circle keeps its popup's state
-    // itself: whether this circle holds the linked group's popup, and whether
-    // that popup is showing.
-    bool FHoldsPopup = false;
-    bool FPopupShowing = false;
+    TPopupForm* FPopup = nullptr;  // owned through the component tree
     TMainMenu* FHostMenu = nullptr;  // the menu the circle's entry lives in; not owned
 };

@@ -111,7 +111,7 @@ public:
     void Invalidate();
     // Invalidates and paints at once.
     void Repaint();
-    void BringToFront();
+    virtual void BringToFront();
     void SendToBack();
 
     // A control that covers its whole area: nothing behind it is painted.

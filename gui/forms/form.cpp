@@ -103,6 +103,18 @@ QWidget* TForm::ClientHandle() const
     return window ? window->Client() : nullptr;
 }
 
+void TForm::BringToFront()
+{
+    if (Parent()) {
+        TWinControl::BringToFront();
+        return;
+    }
+    if (auto* window = Window(); window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 bool TForm::Active() const
 {
     auto* window = Window();

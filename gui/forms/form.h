@@ -64,6 +64,8 @@ public:
     void SetClientHeight(int value);
     QWidget* ClientHandle() const override;
 
+    // Raises the window above the others and makes it the active one.
+    void BringToFront() override;
     bool Active() const;
     void Close();
     bool Showing() const override;

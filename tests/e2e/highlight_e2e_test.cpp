@@ -91,21 +91,27 @@ TEST_F(HighlightOnScreen, ShowsEveryRingInItsKindsColour)
     }
 }
 
-TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndNothingElse)
+TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndOpensItsPopupAndLightsNothingElse)
 {
     const QRect base = onScreen(circles[0].box);
     const QImage idle = program_.screenshot();
     program_.movePointer(base.center());
     ASSERT_TRUE(program_.waitForPixelChange(base.center(), idle.pixelColor(base.center())))
         << "the circle never lit";
+    const QRect popup = program_.outerGeometry(program_.waitForWindow(QStringLiteral("Base Address")));
     const QImage lit = program_.screenshot();
-    QRect changed;
-    for (int y = 0; y < lit.height(); ++y)
-        for (int x = 0; x < lit.width(); ++x)
-            if (lit.pixel(x, y) != idle.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(base.contains(changed)) << "changed " << changed.x() << "," << changed.y() << " "
-                                        << changed.width() << "x" << changed.height();
+    for (const auto &circle : circles) {
+        SCOPED_TRACE(circle.title);
+        if (&circle == &circles[0])
+            continue;
+        const QRect box = onScreen(circle.box);
+        int changed = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (!popup.contains(x, y) && lit.pixel(x, y) != idle.pixel(x, y))
+                    ++changed;
+        EXPECT_EQ(changed, 0);
+    }
     // Lit is a stronger blend of yellow: less blue at the centre than idle.
     EXPECT_LT(qBlue(lit.pixel(base.center())), qBlue(idle.pixel(base.center())));
 }

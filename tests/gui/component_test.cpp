@@ -51,11 +51,17 @@ TEST(Control, AnchoredEdgesKeepTheirDistanceToTheParent)
     follower->SetParent(&form);
     follower->SetBounds(100, 50, 30, 10);
     follower->SetAnchors(akRight | akBottom);
+    auto* centred = new TLabel(&form);
+    centred->SetAutoSize(false);
+    centred->SetParent(&form);
+    centred->SetBounds(120, 30, 58, 25);
+    centred->SetAnchors(akBottom);
     form.SetBounds(0, 0, 400, 260);
     const int dw = form.ClientWidth() - clientWidth, dh = form.ClientHeight() - clientHeight;
     EXPECT_EQ(dw, 100);
     EXPECT_EQ(stretched->BoundsRect(), Bounds(10, 10, 50 + dw, 20 + dh));
     EXPECT_EQ(follower->BoundsRect(), Bounds(100 + dw, 50 + dh, 30, 10));
+    EXPECT_EQ(centred->BoundsRect(), Bounds(120 + dw / 2, 30 + dh, 58, 25)) << "held by neither side, it keeps to the middle";
 }
 
 } // namespace

@@ -196,6 +196,7 @@ TEST(HighlightLook, FollowsHoverAndPopupActivation)
                      (c.popupActive ? "yes" : "no"));
         TCircleBoard board;
         auto* circle = board.AddCircle("&Base Address", htSettings, 10, 20);
+        circle->SetCreatePopup(false);  // the looks alone, without a popup window taking part
         board.Paint();
         if (c.hovered) circle->Perform(CM_MOUSEENTER, 0, 0);
         circle->SetPopupActive(c.popupActive, true);

@@ -62,6 +62,21 @@ protected:
             10s);
         ASSERT_TRUE(settled) << "no board picture on the screen";
         picture_ = area.topLeft();
+        // The board image's own place on the main window, which the popups
+        // take as screen coordinates as they stand.
+        const int clientTop = firstWhiteRow(program_.screenshot(), program_.geometry(window));
+        board_ = {picture_.x() - program_.geometry(window).x(), picture_.y() - clientTop};
+    }
+
+    // Where the board description puts a panel's popup: the panel's place,
+    // moved as far as the board image moved from (238, 82) when it centred
+    // itself, kept on the screen.
+    QPoint expectedPopupPlace(QPoint panel, QSize popup) const
+    {
+        const QPoint place = board_ + panel - QPoint(238, 82);
+        const QSize screen = session_.screenSize();
+        return {std::clamp(place.x(), 0, screen.width() - popup.width()),
+                std::clamp(place.y(), 0, screen.height() - popup.height())};
     }
 
     void TearDown() override { saveScreenshotIfFailed(program_); }
@@ -72,6 +87,7 @@ protected:
     ProgramDriver program_{session_, QStringLiteral(QK_SETTINGS_PROGRAM)};
     WindowId window_ = 0;
     QPoint picture_;
+    QPoint board_;
 };
 
 TEST_F(HighlightOnScreen, ShowsEveryRingInItsKindsColour)
@@ -131,6 +147,48 @@ TEST_F(HighlightOnScreen, TheKindMenusFollowFileAndOpenFromTheKeyboard)
     const int options = menuLeftFor("alt+o");
     EXPECT_LT(file, settings);
     EXPECT_LT(settings, options);
+}
+
+} // namespace
+} // namespace e2e
+
+namespace e2e {
+namespace {
+
+const QString basePopup = QStringLiteral("Base Address");
+
+TEST_F(HighlightOnScreen, HoveringOpensThePopupWhereThePanelStoodAndLeavingOntoTheBoardClosesIt)
+{
+    program_.movePointer(onScreen(circles[0].box).center());
+    const WindowId popup = program_.waitForWindow(basePopup);
+    const QRect outer = program_.outerGeometry(popup);
+    EXPECT_EQ(outer.topLeft(), expectedPopupPlace({272, 112}, outer.size()));
+    program_.movePointer(picture_ + QPoint(470, 420));  // on the board, on no circle
+    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+}
+
+TEST_F(HighlightOnScreen, MovingFromTheCircleOntoItsPopupPinsItUntilThePointerLeavesThePopup)
+{
+    program_.movePointer(onScreen(circles[0].box).center());
+    const QRect outer = program_.outerGeometry(program_.waitForWindow(basePopup));
+    program_.movePointer(outer.center());
+    // The Done button lights under the pointer once the popup has heard the
+    // pointer arrive, and with it the circle's leave.
+    const QPoint done = outer.bottomRight() - QPoint(30, 40);
+    const QColor before = program_.pixel(done);
+    program_.movePointer(done);
+    ASSERT_TRUE(program_.waitForPixelChange(done, before)) << "the popup closed when the pointer moved onto it";
+    program_.movePointer(picture_ + QPoint(470, 420));
+    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+}
+
+TEST_F(HighlightOnScreen, AClickPinsThePopupSoItStaysWhenThePointerLeaves)
+{
+    program_.click(onScreen(circles[0].box).center());
+    program_.waitForWindow(basePopup);
+    program_.movePointer(onScreen(circles[1].box).center());
+    program_.waitForWindow(QStringLiteral("IRQ Level"));
+    EXPECT_TRUE(program_.showsWindow(basePopup));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LearnToolWindowFrame();
+        uitest::LearnFrame(bsSizeToolWin);
         form_ = std::make_unique<TMainForm>(Application);
         form_->Show();
         uitest::ProcessEvents();
@@ -34,16 +34,6 @@ protected:
 
     // Where the pointer is outside every window of the program.
     void PointerAway() { uitest::MovePointerTo(QPoint(Screen->Width() - 1, Screen->Height() - 1)); }
-
-    // The offscreen platform's frames are not a window manager's: let the
-    // library see one tool window framed, so popups are sized for that frame.
-    static void LearnToolWindowFrame()
-    {
-        TForm probe(nullptr);
-        probe.SetBorderStyle(bsSizeToolWin);
-        probe.Show();
-        uitest::ProcessEvents();
-    }
 
     TMenuItem* Entry(const std::string& name) { return static_cast<TMenuItem*>(form_->FindComponent(name)); }
 

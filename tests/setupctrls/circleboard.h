@@ -74,6 +74,15 @@ struct TCircleBoard {
         return entries;
     }
 
+    // The entry of a kind menu with this caption, if there is one.
+    TMenuItem* Entry(const std::string& kindMenu, const std::string& caption) const
+    {
+        if (const auto* kind = TopLevel(kindMenu))
+            for (int i = 0; i < kind->Count(); ++i)
+                if (kind->Items(i)->Caption() == caption) return kind->Items(i);
+        return nullptr;
+    }
+
     static std::vector<std::string> Captions(const TMenuItem& menu)
     {
         std::vector<std::string> captions;

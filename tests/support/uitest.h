@@ -8,10 +8,22 @@
 #include <QWidget>
 
 #include "gui/controls/wincontrol.h"
+#include "gui/forms/form.h"
 
 namespace uitest {
 
 inline void ProcessEvents() { QApplication::processEvents(); }
+
+// The offscreen platform's frames are not a window manager's: let the
+// library see one window of this border style framed, so that later ones
+// are sized for that frame from the start.
+inline void LearnFrame(TFormBorderStyle style)
+{
+    TForm probe(nullptr);
+    probe.SetBorderStyle(style);
+    probe.Show();
+    ProcessEvents();
+}
 
 // Sends a press, a move or a release to the window of a control, at a point
 // in that window's client coordinates, as the platform would.

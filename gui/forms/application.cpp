@@ -55,7 +55,10 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     FTerminated = true;
-    QApplication::quit();
+    // Not quit(): that first asks every window to close, and a window that
+    // hides instead of closing (a pinned popup, say) would keep the program
+    // running with no main window.
+    QApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }

@@ -17,10 +17,11 @@ namespace {
 
 // The panel entered through its address box, which holds "300".
 struct TBasePanel : TPanelHost {
-    TBasePanel() : TPanelHost(&TMainForm::BasePanel, [](TMainForm& m) -> TWinControl* { return m.BaseEdit; })
+    TBasePanel() : TPanelHost(&TMainForm::BasePanel)
     {
         // Whatever another test left there must not reach the box unseen.
         QGuiApplication::clipboard()->setText("G");
+        FocusOn(Box());
     }
 
     TEdit& Box() { return *main->BaseEdit; }

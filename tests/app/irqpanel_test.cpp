@@ -17,13 +17,14 @@ namespace {
 struct TIrqPanel : TPanelHost {
     int changes = 0;  // change events of the box
 
-    TIrqPanel() : TPanelHost(&TMainForm::IRQPanel, [](TMainForm& m) -> TWinControl* { return m.IRQBox; })
+    TIrqPanel() : TPanelHost(&TMainForm::IRQPanel)
     {
         const auto change = Box().OnChange;
         Box().OnChange = [this, change](TObject* sender) {
             ++changes;
             change(sender);
         };
+        FocusOn(Box());
     }
 
     TComboBox& Box() { return *main->IRQBox; }

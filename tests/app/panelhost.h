@@ -1,7 +1,7 @@
 #pragma once
 // One panel of the main window, as the description builds it, shown on a
 // small form beside a button and a text box (the popup's own controls
-// stand in for these) and entered by giving one of its controls the focus.
+// stand in for these). Giving one of its controls the focus enters it.
 #include <memory>
 
 #include "app/template.h"
@@ -18,7 +18,7 @@ struct TPanelHost {
     TMemo* memo = new TMemo(&host);
     int entries = 0;  // how often the panel's entry event came
 
-    TPanelHost(TRadioPanel* TMainForm::*which, TWinControl* (*focused)(TMainForm&)) : panel(*(main.get()->*which))
+    explicit TPanelHost(TRadioPanel* TMainForm::*which) : panel(*(main.get()->*which))
     {
         const auto enter = panel.OnEnter;
         panel.OnEnter = [this, enter](TObject* sender) {
@@ -26,16 +26,17 @@ struct TPanelHost {
             enter(sender);
         };
         host.SetBounds(100, 100, panel.Width() + 200, panel.Height() + 40);
-        panel.SetParent(&host);
-        panel.SetBounds(0, 0, panel.Width(), panel.Height());
-        panel.Show();
         button->SetParent(&host);
         button->SetBounds(panel.Width() + 10, 10, 75, 25);
         memo->SetParent(&host);
         memo->SetBounds(panel.Width() + 10, 50, 150, 60);
         host.Show();
         uitest::Activate(host);
-        FocusOn(*focused(*main));
+        FocusOn(*button);
+        // Shown only now, so that nothing enters it before the test does.
+        panel.SetParent(&host);
+        panel.SetBounds(0, 0, panel.Width(), panel.Height());
+        panel.Show();
     }
 
     static void FocusOn(TWinControl& control)

@@ -1,5 +1,10 @@
 #include "app/template.h"
 
+#include <string>
+
+#include "app/baseaddress.h"
+#include "app/irqlevel.h"
+
 #include "gui/forms/application.h"
 #include "gui/description/componentkind.h"
 #include "gui/forms/resources.h"
@@ -14,6 +19,13 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner)
     PublishFields();
     PublishHandlers();
     LoadFromDescription(ReadResourceText("board/template.desc"));
+}
+
+TMainForm::~TMainForm()
+{
+    IRQJumpers.fill(nullptr);
+    BaseJumpers.fill(nullptr);
+    BaseJumperLabels.fill(nullptr);
 }
 
 void TMainForm::Register() { TComponentKind::Register("TMainForm", "TForm"); }
@@ -103,11 +115,95 @@ void TMainForm::TechnicalSupport1Click(TObject*)
     if (auto* tech = SetSup->TechForm()) tech->SetVisible(true);
 }
 
-// The two panels' arithmetic comes with the panels themselves.
-void TMainForm::BaseEditKeyPress(TObject*, TKeyChar&) {}
-void TMainForm::IRQPanelEnter(TObject*) {}
-void TMainForm::IRQJumperClick(TObject*) {}
-void TMainForm::IRQBoxChange(TObject*) {}
-void TMainForm::BasePanelEnter(TObject*) {}
-void TMainForm::BaseEditChange(TObject*) {}
-void TMainForm::BaseJumperClick(TObject*) {}
+// Base-address panel.
+
+// The jumpers and their labels come with the first entry into the panel,
+// closed in the pattern of the box's first text, 300.
+void TMainForm::BasePanelEnter(TObject*)
+{
+    if (BaseJumpers[0]) return;
+    for (int n = kLowestAddressLine; n <= kHighestAddressLine; ++n) {
+        const int k = n - kLowestAddressLine;
+        const int top = 24 + 17 * k;
+        BaseJumpers[k] = MakeBaseJumper(n, top);
+        BaseJumperLabels[k] = MakeBaseJumperLabel(n, top);
+    }
+}
+
+TTwoJumper* TMainForm::MakeBaseJumper(int line, int top)
+{
+    auto* jumper = new TTwoJumper(this);
+    jumper->SetOrientation(otUp);
+    jumper->SetTag(line);
+    jumper->SetLeft(100);
+    jumper->SetTop(top);
+    jumper->SetParent(BasePanel);
+    jumper->SetClosed(line < 8);
+    jumper->OnClick = [this](TObject* sender) { BaseJumperClick(sender); };
+    return jumper;
+}
+
+TLabel* TMainForm::MakeBaseJumperLabel(int line, int top)
+{
+    auto* label = new TLabel(this);
+    label->SetParent(BasePanel);
+    label->Font().Assign(BasePanel->EffectiveFont());
+    label->Font().SetStyle(fsBold);
+    label->SetAlignment(taCenter);
+    label->SetAutoSize(true);
+    label->SetLeft(140);
+    label->SetTop(top);
+    label->SetCaption("A" + std::to_string(line));
+    return label;
+}
+
+void TMainForm::BaseEditKeyPress(TObject*, TKeyChar& key) { key = FilterAddressKey(key); }
+
+// A text that does not parse shows only as the grey box: the feedback and
+// the jumpers keep the last address that did.
+void TMainForm::BaseEditChange(TObject*)
+{
+    const auto decoded = DecodeBaseAddress(BaseEdit->Text());
+    if (!decoded) {
+        BaseEdit->SetParentColor(true);
+        return;
+    }
+    BaseFeedbackLabel->SetCaption(decoded->feedback);
+    for (int n = kHighestAddressLine; n >= kLowestAddressLine; --n)
+        if (auto* jumper = BaseJumpers[n - kLowestAddressLine]) jumper->SetClosed((decoded->address >> n & 1u) == 0);
+    BaseEdit->SetColor(clWindow);
+}
+
+void TMainForm::BaseJumperClick(TObject*)
+{
+    unsigned address = 0;
+    for (auto* jumper : BaseJumpers)
+        if (jumper && !jumper->Closed()) address |= 1u << jumper->Tag();
+    BaseEdit->SetText(AddressText(address));
+    BaseEdit->SetSelStart(0);
+    BaseEdit->SetSelLength(3);
+}
+
+// IRQ-level panel.
+
+void TMainForm::IRQPanelEnter(TObject*)
+{
+    if (IRQJumpers[0]) return;
+    IRQJumpers = {IRQ0, IRQ1, IRQ2, IRQ3, IRQ4, IRQ5, IRQ6, IRQ7, IRQ8, IRQ9, IRQ10};
+    for (int entry = 0; entry < kIrqJumperCount; ++entry) IRQJumpers[entry]->SetTag(IrqJumperTag(entry));
+    IRQBox->SetItemIndex(0);
+}
+
+void TMainForm::IRQBoxChange(TObject*)
+{
+    for (int entry = 0; entry < kIrqJumperCount; ++entry)
+        if (auto* jumper = IRQJumpers[entry]) jumper->SetClosed(IrqJumperClosed(IrqJumperTag(entry), IRQBox->ItemIndex()));
+}
+
+void TMainForm::IRQJumperClick(TObject* sender)
+{
+    auto* jumper = dynamic_cast<TTwoJumper*>(sender);
+    if (!jumper) return;
+    IRQBox->SetItemIndex(IrqItemAfterClick(jumper->Tag(), jumper->Closed()));
+    IRQBoxChange(sender);
+}

@@ -18,6 +18,8 @@
 class TMainForm : public TForm {
 public:
     explicit TMainForm(TComponent* owner);
+    // Empties the panel tables, whose controls go with the window.
+    ~TMainForm() override;
 
     // Makes the description reader know this window's kind.
     static void Register();
@@ -85,6 +87,8 @@ public:
 
 private:
     void PublishFields();
+    TTwoJumper* MakeBaseJumper(int line, int top);
+    TLabel* MakeBaseJumperLabel(int line, int top);
     void PublishHandlers();
 };
 

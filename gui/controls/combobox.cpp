@@ -5,7 +5,7 @@
 
 #include "gui/core/guardedcall.h"
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FListener(std::make_unique<QObject>())
 {
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
@@ -15,13 +15,15 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
     };
 }
 
+TComboBox::~TComboBox() = default;
+
 QComboBox* TComboBox::Box() const { return static_cast<QComboBox*>(ExistingHandle()); }
 
 QWidget* TComboBox::CreateWindowHandle(QWidget* parentWidget)
 {
     auto* box = new QComboBox(parentWidget);
     box->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(box, qOverload<int>(&QComboBox::activated),
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), FListener.get(),
                      [this](int index) { RunGuarded([this, index] { UserPicked(index); }); });
     ApplyStyle(*box);
     return box;
@@ -33,9 +35,13 @@ void TComboBox::ApplyStyle(QComboBox& box)
     const bool editable = FStyle != csDropDownList;
     if (editable == box.isEditable()) return;
     box.setEditable(editable);
+    if (!editable) return;
+    // The field shows what was typed and nothing more: an item completed
+    // into it would stand there while the box reports no choice.
+    box.setCompleter(nullptr);
     // An edit field made now is a new one: hear what the user types in it.
     if (auto* edit = box.lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, FListener.get(), [this](const QString& text) {
             RunGuarded([this, text] { UserEdited(text.toStdString()); });
         });
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "gui/core/strings.h"
 #include "gui/controls/wincontrol.h"
 
 class QComboBox;
+class QObject;
 
 enum TComboBoxStyle : unsigned char { csDropDown, csSimple, csDropDownList };
 
@@ -13,6 +16,7 @@ enum TComboBoxStyle : unsigned char { csDropDown, csSimple, csDropDownList };
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
 
     TStrings& Items() { return FItems; }
     int ItemIndex() const { return FItemIndex; }
@@ -42,6 +46,10 @@ private:
     void UserEdited(const std::string& text);
     void Changed();
 
+    // The context of what the box hears from its widget. It goes with the
+    // box, before the widget: hiding a focused widget makes Qt finish its
+    // editing, and that must reach no box that is being destroyed.
+    std::unique_ptr<QObject> FListener;
     TStrings FItems;
     int FItemIndex = -1;
     std::string FText;

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/controls/combobox.h"
 #include "gui/controls/custompanel.h"
 #include "gui/controls/edit.h"
 #include "gui/controls/statusbar.h"
 #include "gui/forms/form.h"
+#include "gui/graphics/qtcolor.h"
+#include "support/droplist.h"
+#include "support/typing.h"
 #include "support/uitest.h"
 
 namespace {
@@ -117,6 +126,142 @@ TEST(ComboBox, StyleItemHeightAndDropDownCountActOnAnExistingWindow)
     f.control->SetItemHeight(17);
     EXPECT_EQ(box->itemData(1, Qt::SizeHintRole).toSize().height(), 17);
     EXPECT_EQ(box->count(), 3);
+}
+
+TEST(Colour, ABoxFollowingItsParentShowsTheParentsColour)
+{
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "window exists" : "no window yet");
+        TInPanel<TEdit> f;
+        f.panel->SetColor(clBtnFace);
+        if (shownFirst) f.form.Show();
+        f.control->SetParentColor(true);
+        f.form.Show();
+        EXPECT_EQ(f.control->Color(), clBtnFace);
+        EXPECT_EQ(BaseColourOf(*f.control), ToQColor(clBtnFace));
+        f.control->SetColor(clWindow);
+        EXPECT_EQ(BaseColourOf(*f.control), QColor(Qt::white));
+    }
+}
+
+// A shown, active form with the box under test focused, holding "300" with
+// the caret at its end. Its keystroke event folds "a" to "A" and drops "x";
+// its change event notes the text it finds.
+template <class T> struct TTypingInto : TInPanel<T> {
+    std::vector<std::string> changes;
+
+    TTypingInto()
+    {
+        this->form.Show();
+        uitest::Activate(this->form);
+        this->control->OnKeyPress = [](TObject*, TKeyChar& key) {
+            if (key == u'a') key = u'A';
+            if (key == u'x') key = 0;
+        };
+        this->control->OnChange = [this](TObject*) { changes.push_back(this->control->Text()); };
+        this->control->SetFocus();
+        uitest::ProcessEvents();
+    }
+};
+
+TEST(Edit, RaisesItsChangeEventAtOnceForEveryChangeOfItsTextAndNotForTheSameText)
+{
+    struct TCase {
+        const char* how;
+        std::function<void(TEdit&)> act;
+        std::vector<std::string> changes;
+    };
+    const TCase cases[] = {
+        {"a typed digit", [](TEdit&) { uitest::PressKey(Qt::Key_4, "4"); }, {"3004"}},
+        {"a typed letter the keystroke event replaced", [](TEdit&) { uitest::PressKey(Qt::Key_A, "a"); }, {"300A"}},
+        {"a typed letter the keystroke event dropped", [](TEdit&) { uitest::PressKey(Qt::Key_X, "x"); }, {}},
+        {"Backspace", [](TEdit&) { uitest::PressKey(Qt::Key_Backspace, "\b"); }, {"30"}},
+        {"pasted", [](TEdit&) {
+             QGuiApplication::clipboard()->setText("2A8");
+             uitest::PressKey(Qt::Key_Insert, {}, Qt::ShiftModifier);
+         }, {"3002A8"}},
+        {"a paste that changes nothing", [](TEdit&) {
+             QGuiApplication::clipboard()->setText("0");
+             uitest::PressKey(Qt::Key_Left, {}, Qt::ShiftModifier);
+             uitest::PressKey(Qt::Key_Insert, {}, Qt::ShiftModifier);
+         }, {}},
+        {"written by the program", [](TEdit& box) { box.SetText("2A8"); }, {"2A8"}},
+        {"the same text written by the program", [](TEdit& box) { box.SetText("300"); }, {}},
+        {"emptied by the program", [](TEdit& box) { box.SetText(""); }, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TTypingInto<TEdit> f;
+        f.control->SetText("300");
+        f.control->SetSelStart(3);
+        f.changes.clear();
+        c.act(*f.control);
+        EXPECT_EQ(f.changes, c.changes) << "raised before the change returned, with the new text in place";
+        EXPECT_EQ(static_cast<QLineEdit*>(f.control->Handle())->text().toStdString(), f.control->Text());
+    }
+}
+
+TEST(ComboBox, RaisesItsChangeEventWhenTheUserPicksOrTypesAndNotWhenTheProgramSetsIt)
+{
+    struct TCase {
+        const char* how;
+        std::function<void(TComboBox&)> act;
+        int changes;
+        int index;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {"index set by the program", [](TComboBox& box) { box.SetItemIndex(2); }, 0, 2, "IRQ4"},
+        {"index set out of range", [](TComboBox& box) { box.SetItemIndex(7); }, 0, -1, ""},
+        {"text set by the program", [](TComboBox& box) { box.SetText("IRQ3"); }, 0, 1, "IRQ3"},
+        {"item picked from the list", [](TComboBox& box) {
+             droplist::Pick(*static_cast<QComboBox*>(box.Handle()), "IRQ4");
+         }, 1, 2, "IRQ4"},
+        {"the item below chosen with the arrow key", [](TComboBox&) { uitest::PressKey(Qt::Key_Down); }, 1, 1, "IRQ3"},
+        {"an item's name typed", [](TComboBox&) { typing::Type("IRQ4"); }, 4, 2, "IRQ4"},
+        {"a text no item has", [](TComboBox&) { typing::Type("IRQ"); }, 3, -1, "IRQ"},
+        {"an item's name in other letters", [](TComboBox&) { typing::Type("irq4"); }, 4, -1, "irq4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TTypingInto<TComboBox> f;
+        f.control->Items().SetLines({"None", "IRQ3", "IRQ4"});
+        f.control->SetItemIndex(0);
+        static_cast<QComboBox*>(f.control->Handle())->lineEdit()->selectAll();  // typing replaces "None"
+        c.act(*f.control);
+        EXPECT_EQ(static_cast<int>(f.changes.size()), c.changes);
+        EXPECT_EQ(f.control->ItemIndex(), c.index);
+        EXPECT_EQ(f.control->Text(), c.text);
+        EXPECT_EQ(static_cast<QComboBox*>(f.control->Handle())->currentText().toStdString(), c.text)
+            << "the field shows only what the box reports";
+    }
+}
+
+TEST(ComboBox, ABoxDestroyedWhileTheUserIsTypingInItHearsNothingMore)
+{
+    // Owned apart from the form that shows it, as a panel's controls are
+    // once a popup shows the panel: the form stays, and the focus moves on
+    // to the edit box when the combo box goes.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    auto owner = std::make_unique<TComponent>(nullptr);
+    auto* box = new TComboBox(owner.get());
+    box->SetParent(&form);
+    box->SetTop(40);
+    box->Items().SetLines({"None", "IRQ3", "IRQ4"});
+    box->SetItemIndex(0);
+    form.Show();
+    uitest::Activate(form);
+    box->SetFocus();
+    static_cast<QComboBox*>(box->Handle())->lineEdit()->selectAll();
+    typing::Type("IRQ4");  // an item's name, not yet taken from the list
+    std::vector<std::string> heard;
+    box->OnChange = [&heard](TObject*) { heard.push_back("change"); };
+    owner.reset();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(edit->Focused());
 }
 
 TEST(StatusBar, DrawsItsPanelsWithTheirBevelsAndTheLastTakesTheRest)

@@ -229,6 +229,9 @@ void TBoardHighlight::CMMouseLeave(TMessage& message)
     // is open, and the popup's closing makes it idle again.
     if (!FHovered) return;
     if (FPopup && !FPinned) PopupLeaveRule();
+    // Without a popup in its group, nothing else would ever put the circle
+    // out: it goes idle as the pointer leaves.
+    if (!GroupHoldsPopup()) ClearHovered();
     if (message.WParam == 1) return;
     for (auto* circle : LinkedCircles()) circle->Perform(CM_MOUSELEAVE, 1, 0);
 }
@@ -237,6 +240,14 @@ void TBoardHighlight::Click()
 {
     TGraphicControl::Click();
     PinGroup();
+}
+
+bool TBoardHighlight::GroupHoldsPopup() const
+{
+    if (FPopup) return true;
+    for (const auto* circle : LinkedCircles())
+        if (circle->FPopup) return true;
+    return false;
 }
 
 bool TBoardHighlight::PopupShowing() const { return FPopup && FPopup->Visible(); }

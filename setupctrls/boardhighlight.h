@@ -108,6 +108,7 @@ private:
     void AddMenuEntry();
     TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
     bool PopupWindowTaken() const;
+    bool GroupHoldsPopup() const;
     void BuildPopup();
     TPoint PopupPlace(TPoint panelPlace) const;
     void KeepPopupOnScreen();

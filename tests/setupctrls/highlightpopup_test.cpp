@@ -8,6 +8,7 @@
 
 #include "circleboard.h"
 #include "gui/controls/button.h"
+#include "gui/controls/memo.h"
 #include "gui/forms/application.h"
 #include "gui/forms/screen.h"
 #include "setupctrls/popupform.h"
@@ -99,9 +100,35 @@ TEST_F(HighlightPopup, AWindowWithThePopupsCaptionAndKindKeepsTheCircleFromBuild
     EXPECT_EQ(Open(circle), nullptr);
     EXPECT_TRUE(circle->Hovered()) << "it lights all the same";
 
+    circle->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(circle->Hovered()) << "with no popup to keep it lit, it goes idle as the pointer leaves";
+
     other.SetTag(htOptions);  // same caption, another kind: not the circle's popup
-    circle->ClearHovered();
     EXPECT_NE(Open(circle), nullptr);
+}
+
+TEST_F(HighlightPopup, ACircleThatOpensNoPopupLightsWhileThePointerRestsOnIt)
+{
+    TCircleBoard board;
+    auto* circle = board.AddCircle("&Spot");
+    circle->SetCreatePopup(false);
+    board.Paint();
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(circle->Hovered());
+    EXPECT_EQ(circle->Popup(), nullptr);
+    circle->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(circle->Hovered());
+}
+
+TEST_F(HighlightPopup, APanelWithoutLinesLeavesTheTextBoxEmpty)
+{
+    TCircleBoard board;
+    auto* circle = board.AddCircle("&Spot");
+    circle->SetRadioPanel(PanelAt(board, 10, 10));
+    board.Paint();
+    auto* popup = Open(circle);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->StatusMemo()->Lines().Count(), 0);
 }
 
 TEST_F(HighlightPopup, TheTourStartLeavesTheFirstPopupOpenPinnedFocusedAndChecked)

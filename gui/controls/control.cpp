@@ -123,10 +123,14 @@ void TControl::FollowAnchors(int parentWidth, int parentHeight)
     if (FAnchors & akRight) {
         if (FAnchors & akLeft) r.Right += dw;
         else r = r.Offset(dw, 0);
+    } else if (!(FAnchors & akLeft)) {
+        r = r.Offset(dw / 2, 0);  // tied to neither side: keeps to the middle
     }
     if (FAnchors & akBottom) {
         if (FAnchors & akTop) r.Bottom += dh;
         else r = r.Offset(0, dh);
+    } else if (!(FAnchors & akTop)) {
+        r = r.Offset(0, dh / 2);
     }
     FAnchoring = true;
     SetBounds(r.Left, r.Top, r.Width(), r.Height());

@@ -111,7 +111,9 @@ public:
     void Invalidate();
     // Invalidates and paints at once.
     void Repaint();
-    void BringToFront();
+    // Puts the control above its siblings; a top-level window comes to the
+    // front of the desktop.
+    virtual void BringToFront();
     void SendToBack();
 
     // A control that covers its whole area: nothing behind it is painted.

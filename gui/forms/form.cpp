@@ -109,6 +109,14 @@ bool TForm::Active() const
     return window && window->isActiveWindow();
 }
 
+void TForm::BringToFront()
+{
+    auto* window = Window();
+    if (!Visible() || !window) return;
+    window->raise();
+    window->activateWindow();
+}
+
 bool TForm::Showing() const
 {
     auto* window = Window();

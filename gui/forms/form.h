@@ -66,6 +66,7 @@ public:
 
     bool Active() const;
     void Close();
+    void BringToFront() override;
     bool Showing() const override;
     // Shown, but not painted since: the application's idle moments wait.
     bool AwaitsPaint() const;

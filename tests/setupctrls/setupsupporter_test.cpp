@@ -15,6 +15,7 @@
 #include "setupctrls/manualtimersource.h"
 #include "setupctrls/setupsupporter.h"
 #include "support/helptextrtf.h"
+#include "support/uitest.h"
 
 namespace {
 
@@ -297,6 +298,37 @@ TEST_F(SupporterOnMainWindow, TheHelpWindowAppearsByItselfShortlyAfterTheBuild)
     loop.exec();
     EXPECT_TRUE(FSupporter->HelpForm()->Visible());
     EXPECT_FALSE(FSupporter->HelpPending());
+}
+
+} // namespace
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    QString text;
+};
+
+const KeyCase kStartKeys[] = {{"Enter", Qt::Key_Return, QStringLiteral("\r")}, {"Esc", Qt::Key_Escape, QStringLiteral("\x1b")}};
+
+TEST_F(SupporterOnMainWindow, EnterAndEscInTheShownHelpWindowPressStart)
+{
+    auto* image = AddBoardImage(FMain);
+    Build();
+    FTimers->Tick();
+    THelpForm& help = *FSupporter->HelpForm();
+    for (const auto& c : kStartKeys) {
+        SCOPED_TRACE(c.name);
+        help.Show();
+        uitest::Activate(help);
+        // The window's focused control, which keeps the focus while hidden.
+        EXPECT_EQ(help.Handle()->focusWidget(), help.StartButton->Handle()) << "Start has the focus";
+        QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+        QApplication::sendEvent(help.Handle()->focusWidget(), &event);
+        EXPECT_FALSE(help.Visible());
+    }
+    EXPECT_EQ(image->TourStarts, 2);
 }
 
 } // namespace

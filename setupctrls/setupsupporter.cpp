@@ -1,8 +1,86 @@
 #include "setupctrls/setupsupporter.h"
 
-#include "gui/forms/application.h"
+#include <stdexcept>
 
-TSetupSupporter::TSetupSupporter(TComponent* owner) : TComponent(owner) {}
+#include "gui/controls/label.h"
+#include "gui/forms/application.h"
+#include "gui/forms/screen.h"
+#include "gui/forms/timer.h"
+#include "setupctrls/helpform.h"
+#include "setupctrls/techform.h"
+
+namespace {
+
+constexpr int kHelpDelay = 100;  // ms from the build to the help window
+
+const char* const kHelpHead =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
+    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+    "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
+
+const char* const kHelpBody =
+    " Settings Program}\\par\\par\\fs24\r\n"
+    "This program will help you configure the option jumpers and settings associated with this product. "
+    "You should have the product in-hand when first using this program.\\par\\par\r\n"
+    "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par\r\n"
+    "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard and optional "
+    "features of the product family.\\par\\par\r\n"
+    "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
+    "controlling the hardware device. Run this settings program again once the card is installed. "
+    "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform the "
+    "{\\cf3 calibration circles}.\\par\\par\r\n"
+    "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
+    "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. "
+    "You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par\r\n";
+
+const char* const kMultiPortNote =
+    "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the configuration options "
+    "for each port are handled identically; this program only shows the setup once, but you need to perform "
+    "this setup for each group of options on your device.\\par\\par\r\n";
+
+// The board's words go into the document as text: a brace or backslash in
+// a name would otherwise be read as part of the document's structure.
+std::string RtfText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(TComponent* owner) : TComponent(owner), FTimer(new TTimer(this))
+{
+    FTimer->SetInterval(kHelpDelay);
+    FTimer->OnTimer = [this](TObject* sender) { TimerTick(sender); };
+}
+
+std::string TSetupSupporter::CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
+
+std::string TSetupSupporter::SeriesSuffix() const { return FbSeries ? " Series" : ""; }
+
+std::string TSetupSupporter::HeaderText() const { return CardName() + SeriesSuffix() + " Settings Program"; }
+
+std::string TSetupSupporter::HelpTitle() const { return FCompanyName + " " + CardName() + SeriesSuffix(); }
+
+std::string TSetupSupporter::HelpTextRtf() const
+{
+    return kHelpHead + RtfText(HelpTitle()) + kHelpBody + (FMultiPort ? kMultiPortNote : "") + "}";
+}
+
+std::string TSetupSupporter::SupportText() const
+{
+    return "There are several ways to get technical support. First and fastest is to skim the relevant sections "
+           "of the manual. However, some questions require personal assistance, and " +
+           FCompanyName + " stands ready to provide that help. You can call us " + FCallHow +
+           " for any of your product questions.\r\n\r\n"
+           "In order to provide the best and fastest support possible, we ask that you be at your computer when "
+           "you call, and have the " +
+           FCompanyName + " product manual and Softkit CD at hand.";
+}
 
 void TSetupSupporter::AppIdle(TObject* sender, bool&)
 {
@@ -10,4 +88,70 @@ void TSetupSupporter::AppIdle(TObject* sender, bool&)
     BuildWindows();
 }
 
-void TSetupSupporter::BuildWindows() {}
+void TSetupSupporter::BuildWindows()
+{
+    TForm& mainWindow = MainWindow();
+    CreateHeaderLabel(mainWindow);
+    CreateHelpForm(mainWindow);
+    CreateTechForm(mainWindow);
+    FHeaderLabel->SetCaption(HeaderText());
+    FHelpPending = true;
+    UpdateTimer();
+}
+
+TForm& TSetupSupporter::MainWindow() const
+{
+    TForm* mainWindow = Application ? Application->MainForm() : nullptr;
+    if (!mainWindow)
+        throw std::logic_error("The setup supporter \"" + Name() +
+                               "\" has no main window to build the help windows on.");
+    return *mainWindow;
+}
+
+void TSetupSupporter::CreateHeaderLabel(TForm& mainWindow)
+{
+    FHeaderLabel = new TLabel(&mainWindow);
+    FHeaderLabel->SetParent(&mainWindow);
+    FHeaderLabel->SetName("HeaderLabel");
+    FHeaderLabel->SetAlign(alTop);
+    FHeaderLabel->SetAlignment(taCenter);
+    FHeaderLabel->Font().SetName("Tahoma");
+    FHeaderLabel->Font().SetSize(18);
+    FHeaderLabel->Font().SetStyle(fsBold);
+    FHeaderLabel->Font().SetColor(clBlack);
+}
+
+void TSetupSupporter::CreateHelpForm(TForm& mainWindow)
+{
+    FHelpForm = new THelpForm(&mainWindow);
+    FHelpForm->LoadHelpText(HelpTextRtf());
+    FHelpForm->ScaleToScreen(Screen->Width(), Screen->Height());
+}
+
+void TSetupSupporter::CreateTechForm(TForm& mainWindow)
+{
+    FTechForm = new TTechForm(&mainWindow);
+    FTechForm->SetSupportText(SupportText());
+    FTechForm->CloseButton->OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
+}
+
+// Runs the timer exactly while the help window waits to be shown.
+void TSetupSupporter::UpdateTimer()
+{
+    FTimer->SetEnabled(false);
+    FTimer->SetEnabled(FHelpPending);
+}
+
+void TSetupSupporter::TimerTick(TObject*)
+{
+    FHelpForm->Show();
+    FHelpForm->BringToFront();
+    FHelpPending = false;
+    UpdateTimer();
+}
+
+void TSetupSupporter::CloseButtonClick(TObject* sender)
+{
+    auto* control = dynamic_cast<TControl*>(sender);
+    if (control && control->Parent()) control->Parent()->Hide();
+}

@@ -111,6 +111,8 @@ public:
     void Invalidate();
     // Invalidates and paints at once.
     void Repaint();
+    // Puts the control above its siblings; a top-level window comes to the
+    // front of the desktop.
     virtual void BringToFront();
     void SendToBack();
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "gui/controls/wincontrol.h"
+
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 {
     SetBounds(0, 0, 65, 17);
@@ -57,6 +59,8 @@ void TLabel::AdjustSize()
     QString text = QString::fromStdString(Caption());
     text.remove(QLatin1Char('&'));
     SetBounds(Left(), Top(), metrics.horizontalAdvance(text), metrics.height());
+    // An aligned label keeps the width or height its place gives it.
+    if (Align() != alNone && Parent()) Parent()->AlignControls();
 }
 
 void TLabel::Paint()

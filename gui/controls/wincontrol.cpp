@@ -1,5 +1,7 @@
 #include "gui/controls/wincontrol.h"
 
+#include <climits>
+
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -105,6 +107,23 @@ TWinControl* TWinControl::FromHandle(const QWidget* widget)
 
 QWidget* TWinControl::CreateWindowHandle(QWidget* parentWidget) { return new TPaintWidget(this, parentWidget); }
 
+namespace {
+
+// Controls given no place in the tab order follow those given one, in the
+// order they were inserted, as if each had taken the next free place.
+int TabPlace(const TWinControl* control) { return control->TabOrder() < 0 ? INT_MAX : control->TabOrder(); }
+
+} // namespace
+
+TWinControl* TWinControl::FirstTabStop() const
+{
+    TWinControl* first = nullptr;
+    for (auto* control : FControls)
+        if (auto* child = dynamic_cast<TWinControl*>(control); child && child->TabStop() && child->CanFocus())
+            if (!first || TabPlace(child) < TabPlace(first)) first = child;
+    return first;
+}
+
 void TWinControl::CreateChildHandles()
 {
     for (auto* control : FControls)
@@ -113,7 +132,7 @@ void TWinControl::CreateChildHandles()
     for (auto* control : FControls)
         if (auto* child = dynamic_cast<TWinControl*>(control); child && child->HandleAllocated()) tabbed.push_back(child);
     std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+                     [](const TWinControl* a, const TWinControl* b) { return TabPlace(a) < TabPlace(b); });
     for (std::size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1]->FHandle, tabbed[i]->FHandle);
 }

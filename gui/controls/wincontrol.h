@@ -40,6 +40,9 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
+    // The windowed child that the Tab key reaches first among those that
+    // can take the focus; null when there is none.
+    TWinControl* FirstTabStop() const;
 
     // A multi-line box keeps Return for itself instead of letting it press
     // the form's default button.

@@ -27,6 +27,24 @@ void TStrings::SetLines(std::vector<std::string> lines)
     Changed();
 }
 
+void TStrings::SetText(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    SetLines(std::move(lines));
+}
+
 int TStrings::IndexOf(const std::string& line) const
 {
     const auto it = std::find(FLines.begin(), FLines.end(), line);

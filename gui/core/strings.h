@@ -16,6 +16,9 @@ public:
     void Clear();
     void Assign(const TStrings& other);
     void SetLines(std::vector<std::string> lines);
+    // Replaces the lines with those of a text; CR LF, LF and CR each end a
+    // line, and a break at the very end opens no empty line.
+    void SetText(const std::string& text);
     int IndexOf(const std::string& line) const;
     // All lines, each followed by a line break.
     std::string Text() const;

@@ -80,7 +80,13 @@ void TApplication::Idle()
     bool done = true;
     // A copy: the handler may replace itself.
     const auto handler = OnIdle;
-    handler(this, done);
+    // An error leaving the handler must not stop every later idle moment.
+    try {
+        handler(this, done);
+    } catch (...) {
+        FInIdle = false;
+        throw;
+    }
     FInIdle = false;
 }
 

@@ -296,6 +296,11 @@ void TForm::ShowWindow()
     if (FWindowState == wsMaximized) window->showMaximized();
     else if (FWindowState == wsMinimized) window->showMinimized();
     else window->showNormal();
+    // A window showing without a focused control gives the focus to the
+    // first control in tab order; Qt would follow the order the widgets
+    // were made in.
+    if (!window->focusWidget())
+        if (auto* first = FirstTabStop()) first->SetFocus();
 }
 
 bool TForm::AwaitsPaint() const

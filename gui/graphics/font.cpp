@@ -16,6 +16,18 @@ void TFont::SetHeight(int value)
     Changed();
 }
 
+namespace {
+constexpr int kScreenPixelsPerInch = 96;
+constexpr int kPointsPerInch = 72;
+
+// Rounds a / b to the nearest integer, halves away from zero.
+int DivideRounded(int a, int b) { return (a >= 0 ? a + b / 2 : a - b / 2) / b; }
+} // namespace
+
+int TFont::Size() const { return DivideRounded(-FHeight * kPointsPerInch, kScreenPixelsPerInch); }
+
+void TFont::SetSize(int points) { SetHeight(-DivideRounded(points * kScreenPixelsPerInch, kPointsPerInch)); }
+
 void TFont::SetColor(TColor value)
 {
     if (value == FColor) return;

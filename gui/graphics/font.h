@@ -19,6 +19,10 @@ public:
 
     const std::string& Name() const { return FName; }
     int Height() const { return FHeight; }
+    // The size in points on the 96 pixels-per-inch screen the descriptions
+    // were made for: the height of the characters without internal leading.
+    int Size() const;
+    void SetSize(int points);
     TColor Color() const { return FColor; }
     TFontStyles Style() const { return FStyle; }
     int Charset() const { return FCharset; }

@@ -41,7 +41,11 @@ TEST(StartUp, TheHookBuildsOnceAtTheFirstIdleMomentAndRemovesItself)
 TEST(StartUp, TheMainWindowInstallsTheHookWhenCreated)
 {
     Application->OnIdle = nullptr;
-    const auto form = std::make_unique<TMainForm>(Application);
+    // Created as the program creates it: the application's main window,
+    // which the supporter builds its windows on.
+    TMainForm* created = nullptr;
+    Application->CreateForm(created);
+    const std::unique_ptr<TMainForm> form(created);
     EXPECT_TRUE(Application->OnIdle) << "FormCreate ran after the description was loaded";
     RunIdleMoment();
     EXPECT_FALSE(Application->OnIdle);

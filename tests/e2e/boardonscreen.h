@@ -20,6 +20,28 @@ inline int firstWhiteRow(const QImage &screen, const QRect &client)
     return -1;
 }
 
+inline bool rowIsWhite(const QImage &screen, const QRect &client, int y)
+{
+    for (int x = client.left(); x <= client.right(); ++x)
+        if (!isWhite(screen.pixel(x, y)))
+            return false;
+    return true;
+}
+
+// The first white row below the header title, which spans the top of the
+// client area from `top` on; -1 while no header shows there.
+inline int belowHeader(const QImage &screen, const QRect &client, int top)
+{
+    int y = top;
+    while (y <= client.bottom() && rowIsWhite(screen, client, y))
+        ++y;
+    if (y > top + 8)  // the header starts at the top or not at all
+        return -1;
+    while (y <= client.bottom() && !rowIsWhite(screen, client, y))
+        ++y;
+    return y <= client.bottom() ? y : -1;
+}
+
 // The smallest rectangle holding every non-white pixel of the client area
 // below the menu bar.
 inline QRect drawnArea(const QImage &screen, const QRect &client, int top)

@@ -2,6 +2,7 @@
 // the main window's full size, frame and caption included.
 
 #include "boardonscreen.h"
+#include "helpwindow.h"
 #include "programdriver.h"
 #include "waitfor.h"
 #include "xserversession.h"
@@ -25,6 +26,7 @@ TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
     XServerSession session;
     ProgramDriver program(session, QStringLiteral(QK_SETTINGS_PROGRAM));
     const WindowId window = program.waitForWindow(QStringLiteral("Setup"));
+    closeHelpWindow(program);
     QRect client, area;
     int menuBottom = -1;
     // Wait for the maximized window's first paints to settle at their place.
@@ -35,7 +37,8 @@ TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
             menuBottom = firstWhiteRow(screen, client);
             if (menuBottom < 0)
                 return false;
-            area = drawnArea(screen, client, menuBottom);
+            const int headerBottom = belowHeader(screen, client, menuBottom);
+            area = headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
             return area.size() == QSize(pictureWidth, pictureHeight);
         },
         10s);

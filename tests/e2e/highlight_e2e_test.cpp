@@ -4,6 +4,7 @@
 
 #include "boardonscreen.h"
 #include "failurescreenshot.h"
+#include "helpwindow.h"
 #include "programdriver.h"
 #include "waitfor.h"
 #include "xserversession.h"
@@ -49,6 +50,7 @@ protected:
     {
         const WindowId window = program_.waitForWindow(QStringLiteral("Setup"));
         window_ = window;
+        closeHelpWindow(program_);
         program_.movePointer({2, session_.screenSize().height() - 2});  // on no circle
         QRect area;
         const bool settled = waitFor(
@@ -56,7 +58,8 @@ protected:
                 const QRect client = program_.geometry(window);
                 const QImage screen = program_.screenshot();
                 const int menuBottom = firstWhiteRow(screen, client);
-                area = menuBottom < 0 ? QRect() : drawnArea(screen, client, menuBottom);
+                const int headerBottom = menuBottom < 0 ? -1 : belowHeader(screen, client, menuBottom);
+                area = headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
                 return area.size() == QSize(499, 542);
             },
             10s);

@@ -3,6 +3,7 @@
 // usual ways out of the program ends it cleanly.
 
 #include "failurescreenshot.h"
+#include "helpwindow.h"
 #include "programdriver.h"
 #include "waitfor.h"
 #include "xserversession.h"
@@ -50,6 +51,9 @@ protected:
         session_ = std::make_unique<XServerSession>();
         program_ = std::make_unique<ProgramDriver>(*session_, QStringLiteral(QK_SETTINGS_PROGRAM));
         window_ = program_->waitForWindow(mainWindowTitle);
+        // The help window comes by itself and takes the focus; the tests
+        // start once it is up.
+        program_->waitForWindow(helpWindowTitle);
     }
 
     void TearDown() override

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <stdexcept>
 
 #include "gui/core/guardedcall.h"
@@ -56,6 +58,34 @@ TEST(Application, ShowsErrorsOfAnyKindThatEscapeAHandler)
     EXPECT_EQ(shown[0], "a standard error");
     EXPECT_EQ(shown[1], "An unexpected error of an unknown kind occurred.");
     EXPECT_EQ(shown[2], shown[1]);
+}
+
+} // namespace
+
+namespace {
+
+// Lets the message loop wait once, which is an idle moment.
+void RunIdleMoment()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](TObject*, const std::exception& error) { shown.push_back(error.what()); };
+    int calls = 0;
+    Application->OnIdle = [&](TObject*, bool&) {
+        if (++calls == 1) throw std::runtime_error("idle failed");
+    };
+    RunIdleMoment();
+    RunIdleMoment();
+    Application->OnIdle = nullptr;
+    Application->OnException = nullptr;
+    EXPECT_EQ(shown, std::vector<std::string>{"idle failed"});
+    EXPECT_GE(calls, 2);
 }
 
 } // namespace

@@ -82,14 +82,16 @@ void TForm::SetWindowState(TWindowState value)
 
 int TForm::ClientWidth() const
 {
-    if (auto* window = Window()) return window->Client()->width();
+    // Taken from the window, not its client widget: Qt lays out the inside
+    // of a hidden window only when it shows.
+    if (auto* window = Window()) return window->width();
     const TRect frame = Frame();
     return std::max(0, Width() - frame.Left - frame.Right);
 }
 
 int TForm::ClientHeight() const
 {
-    if (auto* window = Window()) return window->Client()->height();
+    if (auto* window = Window()) return std::max(0, window->height() - window->MenuBarHeight());
     const TRect frame = Frame();
     return std::max(0, Height() - frame.Top - frame.Bottom - (FMenu ? kMenuBarHeight : 0));
 }

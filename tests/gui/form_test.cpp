@@ -110,3 +110,22 @@ TEST(Form, SizeConstraintsReachTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// Qt lays out a hidden window's inside only when it shows, yet controls
+// anchored to every side must not shrink to whatever the inside held before.
+TEST(Form, AWindowMadeBeforeItShowsKeepsItsClientSizeAndItsAnchoredControls)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* panel = PanelOn(form, 10, 10, 200, 100);
+    panel->SetAnchors(akLeft | akTop | akRight | akBottom);
+    const int clientWidth = form.ClientWidth(), clientHeight = form.ClientHeight();
+    form.HandleNeeded();
+    EXPECT_EQ(form.ClientWidth(), clientWidth);
+    EXPECT_EQ(form.ClientHeight(), clientHeight);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(10, 10, 200, 100));
+}
+
+} // namespace

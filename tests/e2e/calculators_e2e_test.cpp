@@ -219,10 +219,14 @@ TEST_F(BaseAddressOnScreen, TabbingThroughThePopupAndBackKeepsTheAddressAndOneSe
     const QImage before = region(boxAndLabel());
     // From the box through Previous, Next, Done and the text box, and back.
     program_.pressKeys(QStringLiteral("Tab Tab Tab Tab shift+Tab shift+Tab shift+Tab shift+Tab"));
-    // Back in the box, which selected its text on the way in: a 1 typed at
-    // its end makes 2A81, which the jumpers show as 280.
+    // The box selects its text when the focus comes back by the keyboard;
+    // the panel's entry comes with it. Jumpers made anew on that entry would
+    // stand over the old ones in the first address's pattern, 300.
+    ASSERT_TRUE(waitFor([&] { return boxShowsSelection(); }, 10s)) << "the focus did not come back to the box";
+    EXPECT_TRUE(jumpersShow("OCOCO"));
+    // A 1 typed at the end makes 2A81, which the jumpers show as 280.
     program_.pressKeys(QStringLiteral("End 1"));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "the focus did not come back to the box with 2A8 in it";
+    EXPECT_TRUE(jumpersShow("CCOCO")) << "the box lost 2A8";
     program_.pressKeys(QStringLiteral("BackSpace"));
     EXPECT_TRUE(jumpersShow("OCOCO"));
     EXPECT_TRUE(settlesTo(boxAndLabel(), before));

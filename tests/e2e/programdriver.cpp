@@ -176,11 +176,21 @@ void ProgramDriver::click(QPoint screenPosition)
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-void ProgramDriver::doubleClick(QPoint screenPosition)
+void ProgramDriver::doubleClick(QPoint screenPosition) { clickRepeatedly(screenPosition, 2); }
+
+void ProgramDriver::tripleClick(QPoint screenPosition) { clickRepeatedly(screenPosition, 3); }
+
+void ProgramDriver::clickRepeatedly(QPoint screenPosition, int times)
 {
     movePointer(screenPosition);
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
+}
+
+void ProgramDriver::middleClick(QPoint screenPosition)
+{
+    movePointer(screenPosition);
+    xdotool({QStringLiteral("click"), QStringLiteral("2")});
 }
 
 void ProgramDriver::drag(QPoint from, QPoint to)

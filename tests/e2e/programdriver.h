@@ -66,6 +66,10 @@ public:
     QPoint pointerPosition() const;
     void click(QPoint screenPosition);
     void doubleClick(QPoint screenPosition);
+    // Three quick clicks: a text box selects its whole paragraph.
+    void tripleClick(QPoint screenPosition);
+    // The middle button: on X, pastes the primary selection into a text box.
+    void middleClick(QPoint screenPosition);
     // Presses the left button at `from`, moves to `to` and releases it, as a
     // person dragging a window's corner would.
     void drag(QPoint from, QPoint to);
@@ -101,6 +105,7 @@ public:
 
 private:
     std::optional<WindowId> popupMenu() const;
+    void clickRepeatedly(QPoint screenPosition, int times);
     QStringList atomList(WindowId window, const QString &property) const;
     QString windowTitle(WindowId window) const;
     QStringList visibleWindowTitles() const;

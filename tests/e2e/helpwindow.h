@@ -11,12 +11,23 @@ namespace e2e {
 
 inline const QString helpWindowTitle = QStringLiteral("Instructions for Settings utility");
 
-// Waits for the help window and closes it with its title bar's close box
-// (Alt+F4 in openbox), which only hides it.
+// Waits until the help window has come by itself and the window manager
+// has made it the active window as the program asked: only then does the
+// focus stay where a test puts it.
+inline WindowId waitForHelpWindow(ProgramDriver &program)
+{
+    const WindowId help = program.waitForWindow(helpWindowTitle);
+    program.waitUntilActive(help);
+    return help;
+}
+
+// Waits for the help window and closes it with its title bar's close box,
+// which only hides it. A click, not Alt+F4: now and then openbox let that
+// key go by for a window that had just come up.
 inline void closeHelpWindow(ProgramDriver &program)
 {
-    program.activate(program.waitForWindow(helpWindowTitle));
-    program.pressKeys(QStringLiteral("alt+F4"));
+    const QRect outer = program.outerGeometry(waitForHelpWindow(program));
+    program.click(QPoint(outer.right() - 9, outer.top() + 9));
     ASSERT_TRUE(waitFor([&] { return !program.showsWindow(helpWindowTitle); }, 10s)) << "the help window stayed";
 }
 

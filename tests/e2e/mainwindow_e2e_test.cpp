@@ -53,7 +53,7 @@ protected:
         window_ = program_->waitForWindow(mainWindowTitle);
         // The help window comes by itself and takes the focus; the tests
         // start once it is up.
-        program_->waitForWindow(helpWindowTitle);
+        waitForHelpWindow(*program_);
     }
 
     void TearDown() override

@@ -145,6 +145,16 @@ QStringList ProgramDriver::windowState(WindowId window) const
     return atomList(window, QStringLiteral("_NET_WM_STATE"));
 }
 
+void ProgramDriver::waitUntilActive(WindowId window, std::chrono::milliseconds timeout)
+{
+    const auto active = [&] {
+        const CommandResult result = commands_.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        return result.exitCode == 0 && parseWindowIds(result.standardOutput).value(0) == window;
+    };
+    if (!waitFor(active, timeout))
+        fail(QStringLiteral("window %1 did not become the active window within %2 ms").arg(window).arg(timeout.count()));
+}
+
 void ProgramDriver::activate(WindowId window)
 {
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});

@@ -58,6 +58,11 @@ public:
     // The atoms in the window's _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList windowState(WindowId window) const;
 
+    // Waits until the window manager has made the window the active one
+    // (one that the program itself asked to bring to the front, say).
+    // Throws if that does not happen within `timeout`.
+    void waitUntilActive(WindowId window, std::chrono::milliseconds timeout = 10s);
+
     // Gives the window the focus through the window manager and waits until it
     // has it; keys go nowhere before that.
     void activate(WindowId window);

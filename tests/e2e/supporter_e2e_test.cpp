@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         window_ = program_.waitForWindow(QStringLiteral("Setup"));
-        help_ = program_.waitForWindow(helpTitle);  // nobody asked for it
+        help_ = waitForHelpWindow(program_);  // nobody asked for it
     }
 
     void TearDown() override { saveScreenshotIfFailed(program_); }

@@ -2,14 +2,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
 #include "gui/forms/displaycheck.h"
 #include "gui/forms/form.h"
+#include "gui/forms/platformchoice.h"
 #include "gui/forms/screen.h"
 
 TApplication* Application = nullptr;
@@ -19,6 +23,7 @@ namespace {
 // Qt aborts when it finds no display; say why in one line instead.
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
 {
+    ChooseWindowPlatform();
     RequireDisplay();
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -43,6 +48,16 @@ TApplication::~TApplication()
     SetErrorDisplay({});
     Screen = nullptr;
     Application = nullptr;
+}
+
+void TApplication::SetIcon(const std::string& resourceFolder)
+{
+    QIcon icon;
+    QDirIterator images(QStringLiteral(":/") + QString::fromStdString(resourceFolder), QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (images.hasNext()) icon.addFile(images.next());
+    if (icon.isNull()) throw std::runtime_error("the resource folder '" + resourceFolder + "' holds no icon image");
+    QApplication::setWindowIcon(icon);
 }
 
 int TApplication::Run()

@@ -23,8 +23,11 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-
     void Initialize() {}
+    // Gives every window, present and later, the icon made of the images in
+    // the resource folder (such as "icons"), one image per size. Throws
+    // std::runtime_error naming the folder when it holds no image.
+    void SetIcon(const std::string& resourceFolder);
     // Creates a form owned by the application; the first one created becomes
     // the main form, whose closing ends the program.
     template <class T> void CreateForm(T*& reference)

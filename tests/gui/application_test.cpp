@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QIcon>
+#include <QWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "gui/core/guardedcall.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
+#include "gui/forms/platformchoice.h"
 #include "gui/controls/graphiccontrol.h"
 #include "support/uitest.h"
 
@@ -86,6 +91,57 @@ TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
     Application->OnException = nullptr;
     EXPECT_EQ(shown, std::vector<std::string>{"idle failed"});
     EXPECT_GE(calls, 2);
+}
+
+TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySize)
+{
+    Application->SetIcon("icons");
+    TForm form(nullptr);
+    form.Show();
+    uitest::ProcessEvents();
+    const QList<QSize> sizes = form.Handle()->windowIcon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+    }
+}
+
+TEST(Application, RefusesAnIconFolderWithoutImagesNamingIt)
+{
+    try {
+        Application->SetIcon("no-such-icons");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the resource folder 'no-such-icons' holds no icon image");
+    }
+}
+
+// The user's QT_QPA_PLATFORM (unset when null) and what Qt is then told.
+struct PlatformCase { const char* asked; const char* chosen; };
+
+const PlatformCase kPlatformCases[] = {
+    {nullptr,     "xcb"},  // a Wayland desktop goes through XWayland
+    {"",          "xcb"},
+    {"wayland",   "wayland"},
+    {"offscreen", "offscreen"},
+    {"xcb",       "xcb"},
+};
+
+TEST(Application, ChoosesTheXcbPlatformUnlessTheUserChoseOne)
+{
+    const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    for (const auto& c : kPlatformCases) {
+        SCOPED_TRACE(c.asked ? c.asked : "(unset)");
+        if (c.asked) setenv("QT_QPA_PLATFORM", c.asked, 1);
+        else unsetenv("QT_QPA_PLATFORM");
+        ChooseWindowPlatform();
+        const char* chosen = std::getenv("QT_QPA_PLATFORM");
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_STREQ(chosen, c.chosen);
+    }
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
 }
 
 } // namespace

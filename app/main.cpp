@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     std::unique_ptr<TApplication> application;
     try {
         application = std::make_unique<TApplication>(argc, argv);
+        // Drawn from the board picture at build time (desktop/CMakeLists.txt).
+        application->SetIcon("icons");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Settings: %s\n", error.what());
         return 1;

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch root
+# with dpkg -x, checks its files and its declared dependencies, then starts
+# the unpacked program on a private Xvfb display with openbox, as on a
+# Wayland desktop that left QT_QPA_PLATFORM unset, and waits for its main
+# window "Setup" and its help window, each with the program's icon.
+#
+# usage: installed_package_test.sh BUILD_DIR SCRATCH_DIR PROGRAM EXPECTED_FILE...
+set -euo pipefail
+
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+[[ $# -ge 4 ]] || fail "usage: $0 BUILD_DIR SCRATCH_DIR PROGRAM EXPECTED_FILE..."
+build=$1 scratch=$2 program=$3
+shift 3
+expected_files=("$@")
+
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || fail "'$tool' is not installed (scripts/test installs it)"
+done
+[[ -f "$build/CPackConfig.cmake" ]] || fail "$build/CPackConfig.cmake is missing: is $build a configured build tree?"
+
+rm -rf "$scratch"
+mkdir -p "$scratch/out" "$scratch/root"
+
+build_package() {
+  cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log" >&2; fail "cpack could not build the package"; }
+  local debs=("$scratch"/out/*.deb)
+  [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made no single .deb in $scratch/out"
+  deb=${debs[0]}
+  echo "built $(basename "$deb")"
+}
+
+check_files() {
+  dpkg -x "$deb" "$scratch/root"
+  local actual wanted
+  actual=$(cd "$scratch/root" && find . -type f | sed 's#^\./#/#' | sort)
+  wanted=$(printf '%s\n' "${expected_files[@]}" | sort)
+  [[ "$actual" == "$wanted" ]] \
+    || fail "the package's files differ from the expected ones:"$'\n'"$(diff <(echo "$wanted") <(echo "$actual") || true)"
+  [[ -x "$scratch/root/usr/bin/$program" ]] || fail "/usr/bin/$program is not executable in the package"
+}
+
+# Each library package the program links must be declared, not merely present here.
+check_fields() {
+  local depends names section maintainer
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  # The package names alone, one a line, without their versions.
+  names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
+  for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 libc6 libstdc++6; do
+    grep -Fxq "$package" <<<"$names" || fail "Depends does not name $package: $depends"
+  done
+  section=$(dpkg-deb -f "$deb" Section)
+  [[ -n "$section" ]] || fail "the package declares no Section"
+  maintainer=$(dpkg-deb -f "$deb" Maintainer)
+  [[ "$maintainer" == *@* ]] || fail "the Maintainer field has no address: '$maintainer'"
+  [[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail "the package has no Description"
+}
+
+pids=()
+stop_all() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
+
+start_desktop() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  pids+=($!)
+  local number
+  read -r -t 20 number <&"$fd" || fail "Xvfb did not start (see $scratch/xvfb.log)"
+  export DISPLAY=":$number"
+  openbox >"$scratch/openbox.log" 2>&1 &
+  pids+=($!)
+}
+
+# Prints the id of the shown window titled exactly $1, waiting up to 30 s.
+wait_for_window() {
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return; }
+    kill -0 "$app" 2>/dev/null || fail "the program ended before showing \"$1\" (see $scratch/program.log)"
+    sleep 0.1
+  done
+  fail "no window titled \"$1\" within 30 s (see $scratch/program.log)"
+}
+
+check_icon() {
+  local icon
+  icon=$(xprop -id "$2" _NET_WM_ICON) || fail "xprop could not read the icon of the window \"$1\""
+  [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window \"$1\" has no icon: ${icon:0:200}"
+}
+
+run_program() {
+  start_desktop
+  env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-qk-absent XDG_SESSION_TYPE=wayland \
+    "$scratch/root/usr/bin/$program" >"$scratch/program.log" 2>&1 &
+  app=$!
+  pids=("$app" "${pids[@]}")
+  local title window
+  for title in "Setup" "Instructions for Settings utility"; do
+    window=$(wait_for_window "$title")
+    check_icon "$title" "$window"
+    echo "window \"$title\" is up, with its icon"
+  done
+}
+
+build_package
+check_files
+check_fields
+run_program
+echo "PASS"

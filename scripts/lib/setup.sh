@@ -1,21 +1,33 @@
-# Shared set-up for scripts/run and scripts/test: the Debian packages the
-# build, the tests and the fuzzers need, installed only when missing.
-# Sourced, not run; expects bash.
+# Shared set-up for scripts/run, scripts/package and scripts/test: the Debian
+# packages each needs, installed only when missing. Sourced, not run;
+# expects bash.
 
 # The repository root, whatever the caller's current directory.
 QK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-QK_PACKAGES=(
-  # build
-  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
+# Building and running the program (scripts/run): the compiler, Qt 6,
+# libjpeg-turbo, xcb, and ImageMagick, which draws the icon from the board picture.
+QK_RUN_PACKAGES=(
+  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev imagemagick
+)
+
+# Making the Debian package (scripts/package): dpkg-shlibdeps works out its dependencies.
+QK_PACKAGE_PACKAGES=(
+  dpkg-dev
+)
+
+# Everything else the test run needs (scripts/test).
+QK_TEST_PACKAGES=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, a window manager, input and screenshots
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
+  # the validators of the menu entry and the AppStream metainfo
+  desktop-file-utils appstream
 )
 
 # Colour only for a person at a terminal; CI logs get plain text.
@@ -39,19 +51,20 @@ qk_as_root() {
   fi
 }
 
-# Prints the packages of QK_PACKAGES that are not installed.
+# Prints the packages named as arguments that are not installed.
 qk_missing_packages() {
   local package status
-  for package in "${QK_PACKAGES[@]}"; do
+  for package in "$@"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || printf '%s\n' "$package"
   done
 }
 
+# Installs those of the packages named as arguments that are missing.
 qk_ensure_packages() {
   command -v dpkg-query >/dev/null || qk_die "dpkg-query not found: these scripts expect Debian 12"
   local missing
-  mapfile -t missing < <(qk_missing_packages)
+  mapfile -t missing < <(qk_missing_packages "$@")
   if [[ ${#missing[@]} -eq 0 ]]; then
     return
   fi
@@ -63,3 +76,13 @@ qk_ensure_packages() {
 }
 
 qk_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Configures and builds the program alone, without tests or benchmarks, in
+# the build tree given; scripts/test keeps its own tree, build/.
+qk_build_program() {
+  local build=$1
+  qk_step "configuring $build"
+  cmake -S "$QK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQK_TESTS=OFF -DQK_BENCH=OFF
+  qk_step "building Settings in $build (a first build takes a few minutes)"
+  cmake --build "$build" --target Settings -j "$(qk_jobs)"
+}

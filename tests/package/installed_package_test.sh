@@ -66,7 +66,11 @@ stop_all() {
 }
 trap stop_all EXIT
 
+# A home of its own, so no settings of the caller's desktop take part.
 start_desktop() {
+  export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   exec {fd}<> <(:)
   Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
   pids+=($!)

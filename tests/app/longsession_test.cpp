@@ -55,6 +55,12 @@ protected:
         FMain->Show();
         uitest::Snapshot(*FMain);  // the first paint: the circles make their entries
         ASSERT_TRUE(LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })) << "the supporter built its windows";
+        // Every text the box takes, keys and pastes between the checks included.
+        const auto change = FMain->BaseEdit->OnChange;
+        FMain->BaseEdit->OnChange = [this, change](TObject* sender) {
+            if (const auto decoded = DecodeBaseAddress(FMain->BaseEdit->Text())) FLastAddress = decoded->address;
+            change(sender);
+        };
         for (int i = 0; i < FMain->BoardImage1->ControlCount(); ++i)
             if (auto* circle = dynamic_cast<TBoardHighlight*>(FMain->BoardImage1->Controls(i))) FCircles.push_back(circle);
     }
@@ -262,13 +268,13 @@ protected:
         return shown;
     }
 
-    std::string AddressJumpersBroken()
+    std::string AddressJumpersBroken() const
     {
-        if (const auto decoded = DecodeBaseAddress(FMain->BaseEdit->Text())) FLastAddress = decoded->address;
         if (!BaseJumpers[0]) return {};
         for (const auto* jumper : BaseJumpers)
             if (jumper->Closed() != !(FLastAddress & (1u << jumper->Tag())))
-                return "jumper " + jumper->Name() + " does not match address " + AddressText(FLastAddress);
+                return "jumper A" + std::to_string(jumper->Tag()) + (jumper->Closed() ? " closed" : " open") + " for address " +
+                       AddressText(FLastAddress) + ", the box reading '" + FMain->BaseEdit->Text() + "'";
         return {};
     }
     std::string IrqJumpersBroken() const

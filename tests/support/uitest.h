@@ -63,8 +63,11 @@ inline void MovePointerTo(QPoint screenPosition)
 // A key pressed on the keyboard, as it reaches the focused widget.
 inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
+    // With no focused widget, as after a key closed the window, it goes nowhere.
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    QApplication::sendEvent(target, &event);
 }
 
 // Makes a form's window the active one and waits until Qt says it is.

@@ -85,8 +85,9 @@ void MarkPaintedAtIdle()
 {
     const char* wanted = std::getenv("QK_STARTUP_MARKS");
     if (!wanted || std::strcmp(wanted, "1") != 0) return;
+    auto* dispatcher = QAbstractEventDispatcher::instance();
     QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
             std::printf("startup-mark main-window-painted\n");
             std::fflush(stdout);
         },

@@ -181,7 +181,8 @@ class Table:
             met = value <= limit
             self.missed += not met
             verdict = f"{'met' if met else 'MISSED'} ({goal})"
-        self.rows.append((what, f"{value:.3f} {unit}", f"{floor:.3f} {unit}", f"{ratio:.2f}x", verdict))
+        # Four significant digits: a jumper's paint takes microseconds, start-up a hundred milliseconds.
+        self.rows.append((what, f"{value:.4g} {unit}", f"{floor:.4g} {unit}", f"{ratio:.2f}x", verdict))
 
     def print(self):
         header = ("figure", "program", "floor", "ratio", "goal")

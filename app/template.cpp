@@ -153,7 +153,10 @@ TLabel* TMainForm::MakeBaseJumperLabel(int line, int top)
     label->SetAutoSize(true);
     label->SetLeft(140);
     label->SetTop(top);
-    label->SetCaption("A" + std::to_string(line));
+    // Appended, not "A" + ...: GCC 12 warns falsely (-Wrestrict) on that at -O2.
+    std::string caption = "A";
+    caption += std::to_string(line);
+    label->SetCaption(caption);
     return label;
 }
 

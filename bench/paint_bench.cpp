@@ -3,8 +3,10 @@
 // same picture with the same Qt call.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <memory>
 
 #include "app/template.h"
@@ -39,6 +41,21 @@ void JumperPaint(benchmark::State& state)
 }
 BENCHMARK(JumperPaint)->DenseRange(otUp, otRight)->ArgName("orientation")->Unit(benchmark::kMicrosecond);
 
+// The jumper paint's floor: one ready 34 x 34 drawing copied into place.
+void BareJumperSizedCopy(benchmark::State& state)
+{
+    QImage drawing(34, 34, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    QImage target(34, 34, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, drawing);
+        painter.end();
+        benchmark::DoNotOptimize(target.bits());
+    }
+}
+BENCHMARK(BareJumperSizedCopy)->Unit(benchmark::kMicrosecond);
+
 std::unique_ptr<TMainForm> Form()
 {
     return std::make_unique<TMainForm>(Application);
@@ -71,3 +88,19 @@ void BareScaledDraw(benchmark::State& state)
 BENCHMARK(BareScaledDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The whole main window, shown, painted again: the picture and its six circles.
+// Its floor is BareScaledDraw, the picture alone.
+void MainWindowPaint(benchmark::State& state)
+{
+    const auto form = Form();
+    form->Show();
+    QApplication::processEvents();
+    QWidget& window = *form->ClientHandle()->window();
+    QImage target(window.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.render(&target);
+        benchmark::DoNotOptimize(target.bits());
+    }
+}
+BENCHMARK(MainWindowPaint)->Unit(benchmark::kMillisecond);

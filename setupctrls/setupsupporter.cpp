@@ -5,6 +5,7 @@
 #include "gui/controls/label.h"
 #include "gui/forms/application.h"
 #include "gui/forms/screen.h"
+#include "gui/forms/startupmarks.h"
 #include "gui/forms/timer.h"
 #include "setupctrls/helpform.h"
 #include "setupctrls/techform.h"
@@ -84,6 +85,8 @@ std::string TSetupSupporter::SupportText() const
 
 void TSetupSupporter::AppIdle(TObject* sender, bool&)
 {
+    // The first idle moment comes once the main window is painted.
+    ReportStartupMark("main-window-painted");
     if (auto* application = dynamic_cast<TApplication*>(sender)) application->OnIdle = nullptr;
     BuildWindows();
 }
@@ -146,6 +149,7 @@ void TSetupSupporter::TimerTick(TObject*)
 {
     FHelpForm->Show();
     FHelpForm->BringToFront();
+    ReportStartupMarkOncePainted("help-window-shown");
     FHelpPending = false;
     UpdateTimer();
 }

@@ -1,0 +1,257 @@
+"""Measures the program against its floors and prints one table; run by scripts/bench.
+
+Whole-process start-up and peak memory are measured on a private Xvfb display
+with openbox: the program and the floor (bench/startupfloor) run with
+QK_STARTUP_MARKS=1 and print "startup-mark <name>" lines; the time from
+starting the process to each line's arrival is the figure. Peak memory is
+VmHWM from /proc/<pid>/status at the last mark. The in-process figures come
+from the Google Benchmark binary's JSON output.
+"""
+
+import argparse
+import json
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+DISPLAYS = range(200, 300)
+SERVER_TIMEOUT = 20.0
+RUN_TIMEOUT = 30.0
+
+
+def die(message):
+    print(f"error: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_until(condition, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def display_free(number):
+    return not (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"))
+
+
+def lock_owner(number):
+    try:
+        with open(f"/tmp/.X{number}-lock") as lock:
+            return int(lock.read().strip() or 0)
+    except (OSError, ValueError):
+        return 0
+
+
+def stop(process):
+    """Ends one child by its PID: SIGTERM, then SIGKILL."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class XSession:
+    """Xvfb on a free display with openbox; both stopped by PID on exit."""
+
+    def __init__(self, scratch):
+        self.scratch = scratch
+        self.server = None
+        self.manager = None
+        self.env = None
+
+    def __enter__(self):
+        self.env = self.isolated_environment()
+        self.start_server()
+        self.start_manager()
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.manager)
+        stop(self.server)
+
+    def isolated_environment(self):
+        env = dict(os.environ)
+        env.pop("WAYLAND_DISPLAY", None)
+        for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
+            path = os.path.join(self.scratch, name.lower())
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            env[name] = path
+        return env
+
+    def start_server(self):
+        log = open(os.path.join(self.scratch, "xvfb.log"), "w")
+        for number in filter(display_free, DISPLAYS):
+            self.server = subprocess.Popen(
+                ["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+                stdout=log, stderr=log)
+            if wait_until(lambda: self.server.poll() is not None or lock_owner(number) == self.server.pid,
+                          SERVER_TIMEOUT) and self.server.poll() is None:
+                self.env["DISPLAY"] = f":{number}"
+                return
+            stop(self.server)
+        die(f"could not start Xvfb on a free display in :{DISPLAYS[0]}..:{DISPLAYS[-1]}; "
+            f"see {log.name}")
+
+    def start_manager(self):
+        ready = os.path.join(self.scratch, "openbox-ready")
+        log = open(os.path.join(self.scratch, "openbox.log"), "w")
+        self.manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch '{ready}'"],
+                                        env=self.env, stdout=log, stderr=log)
+        if not wait_until(lambda: os.path.exists(ready) or self.manager.poll() is not None, SERVER_TIMEOUT) \
+                or self.manager.poll() is not None:
+            die(f"openbox did not come up on {self.env['DISPLAY']}; see {log.name}")
+
+
+def peak_memory_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    die(f"no VmHWM in /proc/{pid}/status")
+
+
+def read_marks(process, marks, command):
+    """Times from process start to each awaited mark line, in ms."""
+    times, pending, buffer = {}, set(marks), b""
+    deadline = time.monotonic() + RUN_TIMEOUT
+    while pending:
+        if process.poll() is not None:
+            die(f"`{' '.join(command)}` ended with status {process.returncode} before printing {sorted(pending)}")
+        if time.monotonic() > deadline:
+            die(f"`{' '.join(command)}` printed no {sorted(pending)} within {RUN_TIMEOUT:.0f} s")
+        if select.select([process.stdout], [], [], 0.1)[0]:
+            buffer += os.read(process.stdout.fileno(), 4096)
+            while b"\n" in buffer:
+                line, buffer = buffer.split(b"\n", 1)
+                name = line.decode(errors="replace").removeprefix("startup-mark ").strip()
+                if name in pending:
+                    times[name] = (time.monotonic() - process.started) * 1000
+                    pending.discard(name)
+    return times
+
+
+def run_once(session, command, marks):
+    env = dict(session.env, QK_STARTUP_MARKS="1")
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    process.started = started
+    try:
+        times = read_marks(process, marks, command)
+        times["peak memory"] = peak_memory_kib(process.pid)
+        return times
+    finally:
+        stop(process)
+
+
+def repeat(session, command, marks, runs):
+    results = [run_once(session, command, marks) for _ in range(runs)]
+    return {key: [result[key] for result in results] for key in results[0]}
+
+
+def run_benchmarks(binary):
+    result = subprocess.run([binary, "--benchmark_format=json"], capture_output=True, text=True)
+    if result.returncode != 0:
+        die(f"{binary} failed with status {result.returncode}:\n{result.stderr}")
+    units = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    return {entry["name"]: entry["real_time"] * units[entry["time_unit"]]
+            for entry in json.loads(result.stdout)["benchmarks"]}
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.missed = 0
+
+    def add(self, what, value, floor, unit, goal=None, limit=None):
+        ratio = value / floor if floor else float("nan")
+        verdict = ""
+        if limit is not None:
+            met = value <= limit
+            self.missed += not met
+            verdict = f"{'met' if met else 'MISSED'} ({goal})"
+        # Four significant digits: a jumper's paint takes microseconds, start-up a hundred milliseconds.
+        self.rows.append((what, f"{value:.4g} {unit}", f"{floor:.4g} {unit}", f"{ratio:.2f}x", verdict))
+
+    def print(self):
+        header = ("figure", "program", "floor", "ratio", "goal")
+        widths = [max(len(row[i]) for row in self.rows + [header]) for i in range(len(header))]
+        for row in [header] + self.rows:
+            print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+
+
+def startup_rows(table, program, floor):
+    painted, floor_painted = program["main-window-painted"], floor["main-window-painted"]
+    help_shown = program["help-window-shown"]
+    for name, pick in (("min", min), ("median", statistics.median)):
+        table.add(f"start-up to main window painted, {name}", pick(painted), pick(floor_painted), "ms",
+                  "<= 1.15x floor", 1.15 * pick(floor_painted))
+        table.add(f"start-up to help window shown, {name}", pick(help_shown), pick(floor_painted), "ms",
+                  "<= 100 ms + 1.15x floor", 100 + 1.15 * pick(floor_painted))
+    peak, floor_peak = max(program["peak memory"]), max(floor["peak memory"])
+    table.add("peak resident memory (VmHWM)", peak / 1024, floor_peak / 1024, "MiB", "<= 1.3x floor",
+              1.3 * floor_peak / 1024)
+
+
+def benchmark_rows(table, times):
+    def row(what, name, floor_name, goal=None, limit=None):
+        if name not in times or floor_name not in times:
+            die(f"the benchmark binary reported no {name if name not in times else floor_name}")
+        table.add(what, times[name], times[floor_name], "ms", goal, limit)
+
+    row("popup, first opening (CM_MOUSEENTER to painted)", "PopupFirstOpening", "BareToolWindowFloor",
+        "<= 16.7 ms", 16.7)
+    row("popup, later opening", "PopupLaterOpening", "BareToolWindowFloor", "<= 5 ms", 5.0)
+    row("main window paint, six circles / picture alone", "MainWindowPaint", "BareScaledDraw")
+    row("board image paint / picture alone", "BoardImagePaint", "BareScaledDraw")
+    row("loading the description / bare libjpeg decode", "LoadDescription", "BareLibjpegDecode")
+    row("parsing the description / bare libjpeg decode", "ParseDescriptionOnly", "BareLibjpegDecode")
+    row("rendering the rings' looks / plain loop", "BoardLooks", "BoardLooksPlainLoopFloor")
+    for orientation in range(4):
+        row(f"jumper paint, orientation {orientation} / bare copy", f"JumperPaint/orientation:{orientation}",
+            "BareJumperSizedCopy")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--floor", required=True)
+    parser.add_argument("--picture", required=True)
+    parser.add_argument("--benchmarks", required=True)
+    parser.add_argument("--runs", type=int, default=7)
+    args = parser.parse_args()
+    for path in (args.program, args.floor, args.benchmarks, args.picture):
+        if not os.path.isfile(path):
+            die(f"{path} does not exist")
+    if args.runs < 1:
+        die("--runs must be at least 1")
+
+    with tempfile.TemporaryDirectory(prefix="qk-bench-") as scratch, XSession(scratch) as session:
+        print(f"==> start-up, {args.runs} runs each, on {session.env['DISPLAY']}", flush=True)
+        floor = repeat(session, [args.floor, args.picture], ["main-window-painted"], args.runs)
+        program = repeat(session, [args.program], ["main-window-painted", "help-window-shown"], args.runs)
+    print("==> in-process benchmarks", flush=True)
+    times = run_benchmarks(args.benchmarks)
+
+    table = Table()
+    startup_rows(table, program, floor)
+    benchmark_rows(table, times)
+    table.print()
+    if table.missed:
+        print(f"{table.missed} goal(s) missed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

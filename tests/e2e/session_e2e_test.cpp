@@ -113,7 +113,9 @@ TEST_F(SessionOnScreen, ARandomSessionKeepsTheProgramAnsweringAndFileExitEndsItW
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     for (int n = 1; n <= sessionSteps; ++n) {
         step();
-        if (n % checkEvery == 0) ASSERT_TRUE(answers()) << "no answer after step " << n << "; " << report(seed);
+        if (n % checkEvery == 0) {
+            ASSERT_TRUE(answers()) << "no answer after step " << n << "; " << report(seed);
+        }
     }
     program_.activate(window_);
     program_.pressKeys(QStringLiteral("alt+f"));

@@ -49,6 +49,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 TForm::~TForm()
 {
     MarkDestroying();
+    if (auto* window = Window()) window->DetachForm();
     DestroyComponents();
     if (Application) Application->RemoveForm(this);
 }

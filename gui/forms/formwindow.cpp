@@ -58,7 +58,7 @@ bool TFormWindow::event(QEvent* event)
         FPaintWait.start();
     }
     bool handled = false;
-    RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });
+    if (FForm) RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });
     return handled || QWidget::event(event);
 }
 

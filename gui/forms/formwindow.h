@@ -12,6 +12,9 @@ public:
     TFormWindow(TForm* form, Qt::WindowFlags flags);
 
     QWidget* Client() const { return FClient; }
+    // The form is going: whatever Qt sends while the window goes with it
+    // stays with Qt.
+    void DetachForm() { FForm = nullptr; }
     // Creates the menu bar on first use.
     QMenuBar* MenuBar();
     void RemoveMenuBar();

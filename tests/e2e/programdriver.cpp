@@ -155,9 +155,20 @@ void ProgramDriver::waitUntilActive(WindowId window, std::chrono::milliseconds t
         fail(QStringLiteral("window %1 did not become the active window within %2 ms").arg(window).arg(timeout.count()));
 }
 
+// Asked again until it holds: the program may bring a window of its own to
+// the front (a popup it pinned, say) just after the request, and the window
+// manager then serves the program's request last.
 void ProgramDriver::activate(WindowId window)
 {
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        try {
+            waitUntilActive(window, 2s);
+            return;
+        } catch (const std::runtime_error &) {
+        }
+    }
+    waitUntilActive(window, 2s);
 }
 
 // Not `mousemove --sync`: that waits for the pointer to move and so hangs

@@ -41,6 +41,15 @@ protected:
         EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(title); }, 10s)) << key << " left " << title.toStdString();
     }
 
+    // Start in the help window, pressed with a key, hides it and opens the
+    // first circle's popup, pinned; the program makes that popup the active
+    // window, and only once it is does the focus stay where a test puts it.
+    void startTourWith(const char *key)
+    {
+        pressKeyToHide(help_, helpTitle, key);
+        program_.waitUntilActive(program_.waitForWindow(QStringLiteral("Base Address")));
+    }
+
     // Chooses an entry of the Help menu by its accelerator.
     WindowId chooseFromHelp(const char *key, const QString &title)
     {
@@ -80,20 +89,20 @@ TEST_F(SupporterOnScreen, TheHeaderTitleStandsCentredAcrossTheTopOfTheMainWindow
 
 TEST_F(SupporterOnScreen, EnterInTheHelpWindowHidesItAndTheMainWindowGoesOn)
 {
-    pressKeyToHide(help_, helpTitle, "Return");
+    startTourWith("Return");
     EXPECT_TRUE(program_.showsWindow(QStringLiteral("Setup")));
 }
 
 TEST_F(SupporterOnScreen, TheHelpMenuShowsTheHelpWindowAgainAndEscHidesIt)
 {
-    pressKeyToHide(help_, helpTitle, "Return");
+    startTourWith("Return");
     const WindowId again = chooseFromHelp("o", helpTitle);
     pressKeyToHide(again, helpTitle, "Escape");
 }
 
 TEST_F(SupporterOnScreen, TechnicalSupportShowsTheSupportWindowAndEscHidesIt)
 {
-    pressKeyToHide(help_, helpTitle, "Return");
+    startTourWith("Return");
     const WindowId support = chooseFromHelp("t", supportTitle);
     EXPECT_EQ(program_.geometry(support).size(), QSize(305, 122));
     pressKeyToHide(support, supportTitle, "Escape");

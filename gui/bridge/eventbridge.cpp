@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include "gui/bridge/delivery.h"
+#include "gui/controls/focusrequest.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/guardedcall.h"
 
@@ -16,6 +18,7 @@ namespace {
 // by untouched, at no cost.
 bool Translated(QEvent::Type type)
 {
+    if (type == TFocusRequestEvent::Kind()) return true;
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -24,6 +27,7 @@ bool Translated(QEvent::Type type)
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::KeyPress:
+    case QEvent::InputMethod:
     case QEvent::Hide:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
@@ -61,6 +65,10 @@ bool TEventBridge::eventFilter(QObject* watched, QEvent* event)
 
 bool TEventBridge::Translate(QWidget* widget, QEvent& event)
 {
+    if (event.type() == TFocusRequestEvent::Kind()) {
+        FFocus.FocusRequested(widget);
+        return true;
+    }
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -72,6 +80,8 @@ bool TEventBridge::Translate(QWidget* widget, QEvent& event)
         return false;
     case QEvent::Leave: FPointer.PointerAtCursor(); return false;
     case QEvent::KeyPress: return HasKeyboard(widget) && FKeys.KeyPressed(widget, static_cast<QKeyEvent&>(event));
+    case QEvent::InputMethod:
+        return HasKeyboard(widget) && FKeys.InputCommitted(widget, static_cast<QInputMethodEvent&>(event));
     case QEvent::Hide:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

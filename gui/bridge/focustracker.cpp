@@ -30,6 +30,11 @@ void TFocusTracker::FocusMoved(QWidget* widget)
     if (window && !window->focusWidget() && FEntered.count(window)) Follow(window, {});
 }
 
+void TFocusTracker::FocusRequested(QWidget* widget)
+{
+    if (widget->window()->focusWidget() == widget) FocusMoved(widget);
+}
+
 TFocusTracker::TPath TFocusTracker::PathTo(TWinControl& control)
 {
     TPath path;

@@ -20,6 +20,10 @@ class TFocusTracker {
 public:
     // Qt moved the focus to `widget`; null when no widget has it now.
     void FocusMoved(QWidget* widget);
+    // The program gave `widget` the focus. In a window that is not active,
+    // Qt tells of that only once the window manager activates the window;
+    // the controls hear their entry now, and nothing again then.
+    void FocusRequested(QWidget* widget);
 
 private:
     using TPath = std::vector<QPointer<QWidget>>;  // handles, outermost first

@@ -1,6 +1,7 @@
 #include "gui/bridge/keyrouter.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -32,16 +33,26 @@ TButton* FindButton(const TWinControl& container, bool (TButton::*role)() const)
     return nullptr;
 }
 
+// Alt with a character key is for the menus: it types nothing into a box,
+// whether or not a menu took it.
+bool IsMenuKey(const QKeyEvent& event)
+{
+    const auto held = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    return held == Qt::AltModifier && !event.text().isEmpty() && event.text().front().isPrint();
+}
+
 // What a key types, as the keystroke event sees it: nothing for the keys
-// that move the focus or edit without typing, nor with Alt held (that is
-// for menus); Ctrl with a letter types its control character, Ctrl+A 1.
+// that move the focus or edit without typing; Ctrl with a letter types its
+// control character (Ctrl+A 1, Ctrl+H Backspace), Ctrl+Backspace DEL.
 QString TypedText(const QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return {};
     if (event.modifiers() & Qt::AltModifier) return {};
-    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
+        if (key == Qt::Key_Backspace) return QStringLiteral("\x7f");
+    }
     return event.text();
 }
 
@@ -84,19 +95,44 @@ bool TKeyRouter::PressButtonFor(TWinControl& control, const QKeyEvent& event)
 
 bool TKeyRouter::FilterTyped(QWidget* widget, TWinControl& control, const QKeyEvent& event)
 {
+    if (IsMenuKey(event)) return true;
     const QString typed = TypedText(event);
     if (typed.isEmpty()) return false;
     const QPointer<QWidget> alive(widget);
+    const QString kept = Filtered(alive, control, typed);
+    if (!alive) return true;
+    // A kept character goes on with its own key, unless that key would not
+    // type it (Ctrl+H is Backspace to the keystroke event, nothing to Qt).
+    const Qt::Key keyOfKept = KeyOf(kept);
+    if (kept == typed && (keyOfKept == Qt::Key_unknown || keyOfKept == event.key())) return false;
+    if (!kept.isEmpty()) Retype(widget, kept);
+    return true;
+}
+
+bool TKeyRouter::InputCommitted(QWidget* widget, QInputMethodEvent& event)
+{
+    if (event.commitString().isEmpty()) return false;
+    auto* control = FocusedControlOf(widget);
+    if (!control || !Reachable(*control)) return false;
+    const QPointer<QWidget> alive(widget);
+    const QString kept = Filtered(alive, *control, event.commitString());
+    if (!alive) return true;
+    event.setCommitString(kept, event.replacementStart(), event.replacementLength());
+    return false;
+}
+
+// Offers each character to the control's keystroke event, and returns
+// what it leaves; stops when a handler did away with the control's widget.
+QString TKeyRouter::Filtered(const QPointer<QWidget>& alive, TWinControl& control, const QString& typed)
+{
     QString kept;
     for (const QChar unit : typed) {
         TMessage message{WM_CHAR, unit.unicode(), 0, 0};
         Deliver(&control, message);
+        if (!alive) break;
         if (message.WParam != 0) kept += QChar(static_cast<char16_t>(message.WParam));
-        if (!alive) return true;
     }
-    if (kept == typed) return false;
-    if (!kept.isEmpty()) Retype(widget, kept);
-    return true;
+    return kept;
 }
 
 void TKeyRouter::Retype(QWidget* widget, const QString& text)

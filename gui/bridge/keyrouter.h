@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QInputMethodEvent;
 class QKeyEvent;
-class QString;
-class QWidget;
 class TWinControl;
 
 // What the keys do before the focused widget sees them. Return presses the
@@ -10,16 +13,23 @@ class TWinControl;
 // Return itself, and a multi-line box keeps it. Every typed character then
 // goes to the focused control as WM_CHAR, where its keystroke event may
 // replace the character (the widget gets the replacement instead) or drop
-// it (the widget gets nothing).
+// it (the widget gets nothing): plain keys, and the text that dead keys,
+// compose sequences and input methods commit. Alt with a character key
+// belongs to the menus and types nothing.
 class TKeyRouter {
 public:
     // A key pressed while `widget` has the focus. Returns whether it has
     // been dealt with here and must not reach the widget.
     bool KeyPressed(QWidget* widget, QKeyEvent& event);
+    // Text composed for `widget`, which has the focus, is about to be
+    // committed; the event keeps only what the keystroke event leaves.
+    // Returns whether it must not reach the widget.
+    bool InputCommitted(QWidget* widget, QInputMethodEvent& event);
 
 private:
     static bool PressButtonFor(TWinControl& control, const QKeyEvent& event);
     bool FilterTyped(QWidget* widget, TWinControl& control, const QKeyEvent& event);
+    static QString Filtered(const QPointer<QWidget>& alive, TWinControl& control, const QString& typed);
     void Retype(QWidget* widget, const QString& text);
 
     bool FRetyping = false;  // a replacement is on its way to the widget

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "gui/controls/focusrequest.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/graphics/qtcolor.h"
 
@@ -158,6 +160,8 @@ void TWinControl::SetFocus()
 {
     HandleNeeded();
     FHandle->setFocus(Qt::OtherFocusReason);
+    TFocusRequestEvent request;
+    QApplication::sendEvent(FHandle, &request);
 }
 
 void TWinControl::InsertControl(TControl* control)

@@ -299,6 +299,9 @@ void TForm::ShowWindow()
     if (FWindowState == wsMaximized) window->showMaximized();
     else if (FWindowState == wsMinimized) window->showMinimized();
     else window->showNormal();
+    // Showing a window makes it the active one, as users of the program
+    // expect; Qt leaves that to the window manager, which may not do it.
+    if (FWindowState != wsMinimized) window->activateWindow();
     // A window showing without a focused control gives the focus to the
     // first control in tab order; Qt would follow the order the widgets
     // were made in.

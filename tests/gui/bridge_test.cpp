@@ -140,17 +140,22 @@ TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
     }
 }
 
-TEST(Focus, AWindowActivatedAgainEntersNothingWhereItsFocusStayed)
+// The window manager activates a window when it likes, or not at all; the
+// controls hear where the program put the focus at once, and the window's
+// activation enters nothing again.
+TEST(Focus, FocusGivenInAnInactiveWindowEntersAtOnceAndNotAgainOnActivation)
 {
     struct TCase {
         const char* name;
         const char* focusedWhileAway;  // the program moves the form's focus while another window is active
+        std::vector<std::string> heardWhenFocused;
         std::vector<std::string> heardOnReturn;
     };
     const TCase cases[] = {
-        {"same control", nullptr, {"WM_ACTIVATE Form 1"}},
+        {"same control", nullptr, {}, {"WM_ACTIVATE Form 1"}},
         {"another control chosen meanwhile", "EditB",
-         {"WM_ACTIVATE Form 1", "CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
+         {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"},
+         {"WM_ACTIVATE Form 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +172,12 @@ TEST(Focus, AWindowActivatedAgainEntersNothingWhereItsFocusStayed)
         };
         GHeard.clear();
         second.Show();
-        uitest::Activate(second);
+        uitest::ProcessEvents();
+        ASSERT_FALSE(f.f.Active()) << "showing a window activates it";
         EXPECT_EQ(heardOfForm(), std::vector<std::string>{"WM_ACTIVATE Form 0"}) << "losing the focus to a window leaves nothing";
+        GHeard.clear();
         if (c.focusedWhileAway) f.Named(c.focusedWhileAway).SetFocus();
+        EXPECT_EQ(heardOfForm(), c.heardWhenFocused);
         GHeard.clear();
         uitest::Activate(f.f);
         EXPECT_EQ(heardOfForm(), c.heardOnReturn);
@@ -243,7 +251,7 @@ void HexKeystroke(TObject*, TKeyChar& key, std::vector<int>& seen)
 {
     seen.push_back(key);
     if (key >= u'a' && key <= u'f') key = static_cast<TKeyChar>(key - u'a' + u'A');
-    else if (key == u'x' || (key < u' ' && key != u'\b')) key = 0;
+    else if (key == u'x' || key == 0x7f || (key < u' ' && key != u'\b')) key = 0;
 }
 
 // An edit box, or the edit field of a combo box, in a shown form.
@@ -252,6 +260,38 @@ struct TTypedBox {
     std::function<TWinControl*(TForm&)> make;
     std::function<void(TWinControl&, const std::string&)> setText;  // with the caret at the end
     std::function<std::string(TWinControl&)> text;
+};
+
+const TTypedBox kTypedBoxes[] = {
+    {"edit box", [](TForm& form) { return Place(new TEdit(&form), &form, 5, 5, 100, 21); },
+     [](TWinControl& box, const std::string& text) {
+         auto& edit = static_cast<TEdit&>(box);
+         edit.SetText(text);
+         edit.SetSelStart(static_cast<int>(text.size()));
+     },
+     [](TWinControl& box) { return static_cast<TEdit&>(box).Text(); }},
+    {"combo box", [](TForm& form) { return Place(new TComboBox(&form), &form, 5, 5, 100, 21); },
+     [](TWinControl& box, const std::string& text) { static_cast<TComboBox&>(box).SetText(text); },
+     [](TWinControl& box) { return static_cast<TComboBox&>(box).Text(); }},
+};
+
+// A box of one kind in a shown form, holding `start` with the caret at its
+// end and the focus, its keystroke event noting what it sees.
+struct TTypingRun {
+    TTypingRun(const TTypedBox& kind, const char* start) : kind(kind), box(kind.make(form))
+    {
+        box->OnKeyPress = [this](TObject* sender, TKeyChar& key) { HexKeystroke(sender, key, seen); };
+        form.Show();
+        uitest::Activate(form);
+        kind.setText(*box, start);
+        box->SetFocus();
+    }
+    std::string Text() const { return kind.text(*box); }
+
+    const TTypedBox& kind;
+    TForm form{nullptr};
+    TWinControl* box;
+    std::vector<int> seen;
 };
 
 TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
@@ -272,34 +312,46 @@ TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
         {"Ctrl+A arrives as character 1", "12", Qt::Key_A, Qt::ControlModifier, "\x01", "12", {1}},
         {"Ctrl+A without a text of its own too", "12", Qt::Key_A, Qt::ControlModifier, "", "12", {1}},
         {"Backspace passes and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "\b", "1", {8}},
+        {"Ctrl+H arrives as Backspace and deletes", "12", Qt::Key_H, Qt::ControlModifier, "\b", "1", {8}},
+        {"Ctrl+Backspace arrives as DEL", "12", Qt::Key_Backspace, Qt::ControlModifier, "\b", "12", {0x7f}},
+        {"Alt+G is for the menus and types nothing", "12", Qt::Key_G, Qt::AltModifier, "g", "12", {}},
+        {"Alt+A, which the handler would keep, neither", "12", Qt::Key_A, Qt::AltModifier, "a", "12", {}},
+        {"AltGr's character is seen like any other", "12", Qt::Key_At, Qt::GroupSwitchModifier, "@", "12@", {'@'}},
         {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
     };
-    const TTypedBox boxes[] = {
-        {"edit box", [](TForm& form) { return Place(new TEdit(&form), &form, 5, 5, 100, 21); },
-         [](TWinControl& box, const std::string& text) {
-             auto& edit = static_cast<TEdit&>(box);
-             edit.SetText(text);
-             edit.SetSelStart(static_cast<int>(text.size()));
-         },
-         [](TWinControl& box) { return static_cast<TEdit&>(box).Text(); }},
-        {"combo box", [](TForm& form) { return Place(new TComboBox(&form), &form, 5, 5, 100, 21); },
-         [](TWinControl& box, const std::string& text) { static_cast<TComboBox&>(box).SetText(text); },
-         [](TWinControl& box) { return static_cast<TComboBox&>(box).Text(); }},
-    };
-    for (const auto& b : boxes)
+    for (const auto& b : kTypedBoxes)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(b.kind) + ": " + c.name);
-            TForm form(nullptr);
-            auto* box = b.make(form);
-            std::vector<int> seen;
-            box->OnKeyPress = [&](TObject* sender, TKeyChar& key) { HexKeystroke(sender, key, seen); };
-            form.Show();
-            uitest::Activate(form);
-            b.setText(*box, c.start);
-            box->SetFocus();
+            TTypingRun run(b, c.start);
             uitest::PressKey(c.key, c.typed, c.modifiers);
-            EXPECT_EQ(seen, c.seen);
-            EXPECT_EQ(b.text(*box), c.after);
+            EXPECT_EQ(run.seen, c.seen);
+            EXPECT_EQ(run.Text(), c.after);
+        }
+}
+
+// Dead keys, compose sequences and input methods hand the box finished
+// text instead of key presses; the handler still sees every character.
+TEST(Keystroke, ComposedTextPassesTheHandlerCharacterByCharacter)
+{
+    struct TCase {
+        const char* name;
+        QString committed;
+        const char* after;
+        std::vector<int> seen;
+    };
+    const TCase cases[] = {
+        {"dead acute, then e", QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
+        {"replaced inside a longer text", QStringLiteral("\u00e0a"), "1\xc3\xa0" "A", {0xe0, 'a'}},
+        {"dropped", "x", "1", {'x'}},
+        {"dropped in part", "xbx", "1B", {'x', 'b', 'x'}},
+    };
+    for (const auto& b : kTypedBoxes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.kind) + ": " + c.name);
+            TTypingRun run(b, "1");
+            uitest::CommitText(c.committed);
+            EXPECT_EQ(run.seen, c.seen);
+            EXPECT_EQ(run.Text(), c.after);
         }
 }
 

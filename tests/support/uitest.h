@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -67,6 +68,17 @@ inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifier
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+}
+
+// Text that an input method, a dead key or a compose sequence finished,
+// as it reaches the focused widget.
+inline void CommitText(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    QInputMethodEvent event;
+    event.setCommitString(text);
     QApplication::sendEvent(target, &event);
 }
 

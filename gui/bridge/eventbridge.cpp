@@ -78,7 +78,7 @@ bool TEventBridge::Translate(QWidget* widget, QEvent& event)
         if (auto* enter = dynamic_cast<QEnterEvent*>(&event)) FPointer.PointerAt(widget, enter->position().toPoint());
         else FPointer.PointerAtCursor();
         return false;
-    case QEvent::Leave: FPointer.PointerAtCursor(); return false;
+    case QEvent::Leave: FPointer.PointerLeft(widget); return false;
     case QEvent::KeyPress: return HasKeyboard(widget) && FKeys.KeyPressed(widget, static_cast<QKeyEvent&>(event));
     case QEvent::InputMethod:
         return HasKeyboard(widget) && FKeys.InputCommitted(widget, static_cast<QInputMethodEvent&>(event));

@@ -17,7 +17,17 @@ TControl* ControlFor(const QWidget* client, TControl* graphic)
     return windowed->IndexOfControl(graphic) >= 0 ? graphic : nullptr;
 }
 
+// How often the pointer is looked at while it is on a window's frame,
+// where Qt does not follow it.
+constexpr int kFrameWatchInterval = 20;
+
 } // namespace
+
+TPointerTracker::TPointerTracker()
+{
+    FFrameWatch.setInterval(kFrameWatchInterval);
+    QObject::connect(&FFrameWatch, &QTimer::timeout, [this] { CheckFrame(); });
+}
 
 void TPointerTracker::PointerAt(QWidget* widget, QPoint position)
 {
@@ -35,6 +45,36 @@ void TPointerTracker::PointerAtCursor()
     const QPoint global = QCursor::pos();
     QWidget* under = QApplication::widgetAt(global);
     Settle(under, under ? under->mapFromGlobal(global) : QPoint());
+}
+
+void TPointerTracker::PointerLeft(QWidget* widget)
+{
+    const QPointer<QWidget> window = widget->window();
+    PointerAtCursor();
+    const QPoint global = QCursor::pos();
+    if (window && !QApplication::widgetAt(global) && window->frameGeometry().contains(global)) WatchFrame(window);
+}
+
+void TPointerTracker::WatchFrame(QWidget* window)
+{
+    FFramed = window;
+    FFrameWatch.start();
+}
+
+// The pointer back inside the window is Qt's to report again; the pointer
+// outside its frame has left the window for good.
+void TPointerTracker::CheckFrame()
+{
+    const QPoint global = QCursor::pos();
+    const QWidget* under = QApplication::widgetAt(global);
+    const bool gone = !FFramed || !FFramed->isVisible();
+    if (!gone && under && under->window() == FFramed) {
+        FFrameWatch.stop();
+        return;
+    }
+    if (!gone && FFramed->frameGeometry().contains(global)) return;
+    FFrameWatch.stop();
+    if (!gone) Deliver(TWinControl::FromHandle(FFramed), CM_MOUSELEAVE);
 }
 
 void TPointerTracker::WindowHidden(const QWidget* window)

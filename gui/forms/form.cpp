@@ -97,8 +97,26 @@ int TForm::ClientHeight() const
     return std::max(0, Height() - frame.Top - frame.Bottom - (FMenu ? kMenuBarHeight : 0));
 }
 
-void TForm::SetClientWidth(int value) { SetWidth(Width() - ClientWidth() + value); }
-void TForm::SetClientHeight(int value) { SetHeight(Height() - ClientHeight() + value); }
+void TForm::SetClientWidth(int value)
+{
+    SetWidth(Width() - ClientWidth() + value);
+    FWidthFromClient = true;
+}
+
+void TForm::SetClientHeight(int value)
+{
+    SetHeight(Height() - ClientHeight() + value);
+    FHeightFromClient = true;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    const int oldWidth = Width(), oldHeight = Height();
+    TWinControl::SetBounds(left, top, width, height);
+    if (FTakingBounds) return;
+    if (Width() != oldWidth) FWidthFromClient = false;
+    if (Height() != oldHeight) FHeightFromClient = false;
+}
 
 QWidget* TForm::ClientHandle() const
 {
@@ -346,10 +364,12 @@ void TForm::TakeBoundsFromWindow()
 // keeps that place. Returns whether it will.
 bool TForm::CorrectFrame(const TRect& frame)
 {
-    const bool sizedRight = frame == Frame();
+    const TRect assumed = Frame();
+    const bool sizedRight = frame == assumed;
     FFramed = true;
     FRealFrame = frame;
     TWindowFrames::Learn(FBorderStyle, frame);
+    if (!sizedRight) KeepClientSize(assumed, frame);
     ApplySizeLimits();
     const bool placedByManager = FPosition == poDefault || FPosition == poDefaultPosOnly;
     const QPoint place = Window()->frameGeometry().topLeft();
@@ -361,6 +381,23 @@ bool TForm::CorrectFrame(const TRect& frame)
         ApplyBoundsToHandle();
     });
     return true;
+}
+
+// The window was sized for the frame assumed: what was set as a client
+// size keeps its inside, and the outer size (with the size limits, which
+// were worked out from it) takes the real frame's difference.
+void TForm::KeepClientSize(const TRect& assumed, const TRect& real)
+{
+    const int dw = FWidthFromClient ? (real.Left + real.Right) - (assumed.Left + assumed.Right) : 0;
+    const int dh = FHeightFromClient ? (real.Top + real.Bottom) - (assumed.Top + assumed.Bottom) : 0;
+    if (dw == 0 && dh == 0) return;
+    const auto shifted = [](int limit, int by) { return limit > 0 ? std::max(1, limit + by) : 0; };
+    const TSizeConstraints& limits = Constraints();
+    FTakingBounds = true;
+    SetConstraints({shifted(limits.MinWidth, dw), shifted(limits.MinHeight, dh), shifted(limits.MaxWidth, dw),
+                    shifted(limits.MaxHeight, dh)});
+    SetBounds(Left(), Top(), Width() + dw, Height() + dh);
+    FTakingBounds = false;
 }
 
 bool TForm::HandleWindowEvent(QEvent* event)

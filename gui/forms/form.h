@@ -60,8 +60,11 @@ public:
 
     int ClientWidth() const override;
     int ClientHeight() const override;
+    // A form keeps the client size set here, whatever frame the window
+    // manager turns out to give it; Width and Height keep the outer size.
     void SetClientWidth(int value);
     void SetClientHeight(int value);
+    void SetBounds(int left, int top, int width, int height) override;
     QWidget* ClientHandle() const override;
 
     // Raises the window above the others and makes it the active one.
@@ -112,6 +115,7 @@ private:
     void PlaceByPosition();
     void TakeBoundsFromWindow();
     bool CorrectFrame(const TRect& frame);
+    void KeepClientSize(const TRect& assumed, const TRect& real);
     void ShowWindow();
 
     TMainMenu* FMenu = nullptr;
@@ -129,5 +133,7 @@ private:
     TRect FRealFrame;         // the frame it gave, once FFramed
     bool FShownBefore = false;
     bool FSizedByState = false;  // the window has been maximized or minimized
+    bool FWidthFromClient = false;   // the width was last set as a client width
+    bool FHeightFromClient = false;  // the height likewise
     TPublishedMembers FPublished;
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 
 #include "gui/controls/custompanel.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "gui/forms/screen.h"
+#include "gui/forms/windowframes.h"
 #include "support/uitest.h"
 
 namespace {
@@ -107,6 +109,65 @@ TEST(Form, SizeConstraintsReachTheWindow)
     EXPECT_EQ(window->minimumSize(), QSize(300 - frameWidth, 200 - frameHeight));
     EXPECT_EQ(window->maximumWidth(), 500 - frameWidth);
     EXPECT_EQ(window->maximumHeight(), QWIDGETSIZE_MAX);
+}
+
+// A window manager's frame differs from the one the form was sized for: a
+// size set as a client size keeps the inside, one set as outer bounds the
+// outside; the size limits worked out with the assumed frame follow.
+TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(TForm&)> size;
+        QSize inner;      // the window's inside once the real frame is known
+        bool outerKept;   // Width and Height as set
+    };
+    const TCase cases[] = {
+        {"client size set", [](TForm& f) { f.SetClientWidth(305); f.SetClientHeight(122); }, {305, 122}, false},
+        {"outer bounds set", [](TForm& f) { f.SetBounds(40, 60, 305, 122); }, {}, true},
+        {"client size, then the same outer size again",
+         [](TForm& f) {
+             f.SetClientWidth(305);
+             f.SetClientHeight(122);
+             f.SetBounds(40, 60, std::max(194, f.Width()), std::max(122, f.Height()));
+         },
+         {305, 122}, false},
+        {"client size, then a larger outer height",
+         [](TForm& f) {
+             f.SetClientWidth(305);
+             f.SetClientHeight(40);
+             f.SetBounds(40, 60, f.Width(), 200);
+         },
+         {305, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindowFrames::Reset();
+        uitest::LearnFrame(bsSizeable);
+        const TRect real = TWindowFrames::Expected(bsSizeable);
+        // The form is sized for a caption 30 pixels taller than the real one.
+        TWindowFrames::Learn(bsSizeable, {real.Left, real.Top + 30, real.Right, real.Bottom});
+        TForm form(nullptr);
+        form.SetBounds(40, 60, 300, 200);
+        c.size(form);
+        const int width = form.Width(), height = form.Height();
+        form.SetConstraints({width, height, 0, 0});
+        form.Show();
+        uitest::ProcessEvents();
+        uitest::ProcessEvents();
+        const QWidget* window = form.Handle();
+        if (c.outerKept) {
+            EXPECT_EQ(QSize(form.Width(), form.Height()), QSize(width, height));
+            EXPECT_EQ(window->frameGeometry().size(), QSize(width, height));
+            continue;
+        }
+        EXPECT_EQ(window->size().width(), c.inner.width());
+        if (c.inner.height()) EXPECT_EQ(window->size().height(), c.inner.height());
+        else EXPECT_EQ(window->frameGeometry().height(), height) << "the outer height was set last";
+        EXPECT_EQ(QSize(form.Width(), form.Height()), window->frameGeometry().size());
+        EXPECT_EQ(window->minimumSize(), window->size()) << "the least size is still the size it was built with";
+    }
+    TWindowFrames::Reset();
 }
 
 } // namespace

@@ -100,22 +100,47 @@ int TForm::ClientHeight() const
 void TForm::SetClientWidth(int value)
 {
     SetWidth(Width() - ClientWidth() + value);
-    FWidthFromClient = true;
+    FClientWidthSet = value;
 }
 
 void TForm::SetClientHeight(int value)
 {
     SetHeight(Height() - ClientHeight() + value);
-    FHeightFromClient = true;
+    FClientHeightSet = value;
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     const int oldWidth = Width(), oldHeight = Height();
     TWinControl::SetBounds(left, top, width, height);
-    if (FTakingBounds) return;
-    if (Width() != oldWidth) FWidthFromClient = false;
-    if (Height() != oldHeight) FHeightFromClient = false;
+    if (FTakingBounds || FFittingClient) return;
+    if (Width() != oldWidth) FClientWidthSet.reset();
+    if (Height() != oldHeight) FClientHeightSet.reset();
+}
+
+int TForm::MenuHeight() const
+{
+    if (auto* window = Window()) return window->MenuBarHeight();
+    return FMenu ? kMenuBarHeight : 0;
+}
+
+// A client size set keeps its inside whatever frame the window manager
+// gives: the outer size is worked out again from the frame as now known,
+// and the size limits, worked out from the outer size, move with it.
+void TForm::FitClientSizeSet()
+{
+    const TRect frame = Frame();
+    const int width = FClientWidthSet ? *FClientWidthSet + frame.Left + frame.Right : Width();
+    const int height = FClientHeightSet ? *FClientHeightSet + frame.Top + frame.Bottom + MenuHeight() : Height();
+    const int dw = width - Width(), dh = height - Height();
+    if (dw == 0 && dh == 0) return;
+    const auto shifted = [](int limit, int by) { return limit > 0 ? std::max(1, limit + by) : 0; };
+    const TSizeConstraints& limits = Constraints();
+    FFittingClient = true;
+    SetConstraints({shifted(limits.MinWidth, dw), shifted(limits.MinHeight, dh), shifted(limits.MaxWidth, dw),
+                    shifted(limits.MaxHeight, dh)});
+    SetBounds(Left(), Top(), width, height);
+    FFittingClient = false;
 }
 
 QWidget* TForm::ClientHandle() const
@@ -311,6 +336,8 @@ void TForm::ShowWindow()
     // A form is placed by its Position when it first shows; later showings
     // keep wherever it was left.
     if (!FShownBefore) PlaceByPosition();
+    // Another window may have shown meanwhile what frame this style gets.
+    if (!FFramed) FitClientSizeSet();
     HandleNeeded();
     auto* window = Window();
     FShownBefore = true;
@@ -350,6 +377,9 @@ void TForm::TakeBoundsFromWindow()
     const QRect outer = normal && FSizedByState
                             ? window->geometry().adjusted(-expected.Left, -expected.Top, expected.Right, expected.Bottom)
                             : window->frameGeometry();
+    // The user's resizing replaces any client size the program set.
+    if (normal && !FSizedByState && outer.width() != Width()) FClientWidthSet.reset();
+    if (normal && !FSizedByState && outer.height() != Height()) FClientHeightSet.reset();
     FTakingBounds = true;
     SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
     FTakingBounds = false;
@@ -364,12 +394,13 @@ void TForm::TakeBoundsFromWindow()
 // keeps that place. Returns whether it will.
 bool TForm::CorrectFrame(const TRect& frame)
 {
-    const TRect assumed = Frame();
-    const bool sizedRight = frame == assumed;
+    const bool sizedRight = frame == Frame();
     FFramed = true;
     FRealFrame = frame;
     TWindowFrames::Learn(FBorderStyle, frame);
-    if (!sizedRight) KeepClientSize(assumed, frame);
+    FTakingBounds = true;
+    FitClientSizeSet();
+    FTakingBounds = false;
     ApplySizeLimits();
     const bool placedByManager = FPosition == poDefault || FPosition == poDefaultPosOnly;
     const QPoint place = Window()->frameGeometry().topLeft();
@@ -381,23 +412,6 @@ bool TForm::CorrectFrame(const TRect& frame)
         ApplyBoundsToHandle();
     });
     return true;
-}
-
-// The window was sized for the frame assumed: what was set as a client
-// size keeps its inside, and the outer size (with the size limits, which
-// were worked out from it) takes the real frame's difference.
-void TForm::KeepClientSize(const TRect& assumed, const TRect& real)
-{
-    const int dw = FWidthFromClient ? (real.Left + real.Right) - (assumed.Left + assumed.Right) : 0;
-    const int dh = FHeightFromClient ? (real.Top + real.Bottom) - (assumed.Top + assumed.Bottom) : 0;
-    if (dw == 0 && dh == 0) return;
-    const auto shifted = [](int limit, int by) { return limit > 0 ? std::max(1, limit + by) : 0; };
-    const TSizeConstraints& limits = Constraints();
-    FTakingBounds = true;
-    SetConstraints({shifted(limits.MinWidth, dw), shifted(limits.MinHeight, dh), shifted(limits.MaxWidth, dw),
-                    shifted(limits.MaxHeight, dh)});
-    SetBounds(Left(), Top(), Width() + dw, Height() + dh);
-    FTakingBounds = false;
 }
 
 bool TForm::HandleWindowEvent(QEvent* event)

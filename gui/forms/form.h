@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gui/core/borderstyle.h"
@@ -115,7 +116,8 @@ private:
     void PlaceByPosition();
     void TakeBoundsFromWindow();
     bool CorrectFrame(const TRect& frame);
-    void KeepClientSize(const TRect& assumed, const TRect& real);
+    int MenuHeight() const;
+    void FitClientSizeSet();
     void ShowWindow();
 
     TMainMenu* FMenu = nullptr;
@@ -133,7 +135,8 @@ private:
     TRect FRealFrame;         // the frame it gave, once FFramed
     bool FShownBefore = false;
     bool FSizedByState = false;  // the window has been maximized or minimized
-    bool FWidthFromClient = false;   // the width was last set as a client width
-    bool FHeightFromClient = false;  // the height likewise
+    bool FFittingClient = false;
+    std::optional<int> FClientWidthSet;   // the width was last set as this client width
+    std::optional<int> FClientHeightSet;  // the height likewise
     TPublishedMembers FPublished;
 };

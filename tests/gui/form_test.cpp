@@ -121,9 +121,15 @@ TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
         std::function<void(TForm&)> size;
         QSize inner;      // the window's inside once the real frame is known
         bool outerKept;   // Width and Height as set
+        bool learnedBeforeShowing = false;  // another window showed the real frame first
+    };
+    const auto clientSize = [](TForm& f) {
+        f.SetClientWidth(305);
+        f.SetClientHeight(122);
     };
     const TCase cases[] = {
-        {"client size set", [](TForm& f) { f.SetClientWidth(305); f.SetClientHeight(122); }, {305, 122}, false},
+        {"client size set", clientSize, {305, 122}, false},
+        {"client size set before another window showed the real frame", clientSize, {305, 122}, false, true},
         {"outer bounds set", [](TForm& f) { f.SetBounds(40, 60, 305, 122); }, {}, true},
         {"client size, then the same outer size again",
          [](TForm& f) {
@@ -152,6 +158,7 @@ TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
         c.size(form);
         const int width = form.Width(), height = form.Height();
         form.SetConstraints({width, height, 0, 0});
+        if (c.learnedBeforeShowing) TWindowFrames::Learn(bsSizeable, real);
         form.Show();
         uitest::ProcessEvents();
         uitest::ProcessEvents();

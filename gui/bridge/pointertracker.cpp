@@ -58,11 +58,15 @@ void TPointerTracker::PointerLeft(QWidget* widget)
 void TPointerTracker::WatchFrame(QWidget* window)
 {
     FFramed = window;
+    FOutsideOf = QRect();
     FFrameWatch.start();
 }
 
-// The pointer back inside the window is Qt's to report again; the pointer
-// outside its frame has left the window for good.
+// The pointer back inside the window is Qt's to report again. The pointer
+// outside the frame has left the window for good once two looks in a row
+// find it there with the window standing still: while the user drags the
+// window by its frame, Qt learns each new place a moment after the pointer
+// has moved on.
 void TPointerTracker::CheckFrame()
 {
     const QPoint global = QCursor::pos();
@@ -72,7 +76,12 @@ void TPointerTracker::CheckFrame()
         FFrameWatch.stop();
         return;
     }
-    if (!gone && FFramed->frameGeometry().contains(global)) return;
+    if (!gone) {
+        const QRect frame = FFramed->frameGeometry();
+        const bool outsideTwice = FOutsideOf == frame;
+        FOutsideOf = frame.contains(global) ? QRect() : frame;
+        if (!outsideTwice || FOutsideOf.isNull()) return;
+    }
     FFrameWatch.stop();
     if (!gone) Deliver(TWinControl::FromHandle(FFramed), CM_MOUSELEAVE);
 }

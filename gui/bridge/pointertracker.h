@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,5 +44,6 @@ private:
     TControl* FGraphic = nullptr;  // its graphic child under the pointer, believed only while still its child
     unsigned FSettles = 0;         // tells a handler's own move of the pointer's control from ours
     QPointer<QWidget> FFramed;     // the window whose frame the pointer is on
+    QRect FOutsideOf;              // that window's frame, when the last look found the pointer outside it
     QTimer FFrameWatch;
 };

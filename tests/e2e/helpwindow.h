@@ -4,6 +4,7 @@
 
 #include "programdriver.h"
 #include "waitfor.h"
+#include "xserversession.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ inline WindowId waitForHelpWindow(ProgramDriver &program)
 // Waits for the help window and closes it with its title bar's close box,
 // which only hides it. A click, not Alt+F4: now and then openbox let that
 // key go by for a window that had just come up.
-inline void closeHelpWindow(ProgramDriver &program)
+inline void closeHelpWindow(ProgramDriver &program, const XServerSession &session)
 {
     const QRect outer = program.outerGeometry(waitForHelpWindow(program));
-    program.click(QPoint(outer.right() - 9, outer.top() + 9));
+    program.click(session.closeButton(outer));
     ASSERT_TRUE(waitFor([&] { return !program.showsWindow(helpWindowTitle); }, 10s)) << "the help window stayed";
 }
 

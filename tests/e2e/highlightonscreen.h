@@ -40,11 +40,13 @@ inline const CircleOnBoard circles[] = {
 
 class HighlightOnScreen : public ::testing::Test {
 protected:
+    explicit HighlightOnScreen(WindowManager windowManager = WindowManager::openbox) : session_(windowManager) {}
+
     void SetUp() override
     {
         const WindowId window = program_.waitForWindow(QStringLiteral("Setup"));
         window_ = window;
-        closeHelpWindow(program_);
+        closeHelpWindow(program_, session_);
         program_.movePointer({2, session_.screenSize().height() - 2});  // on no circle
         QRect area;
         const bool settled = waitFor(

@@ -94,12 +94,22 @@ WindowId ProgramDriver::waitForWindow(const QString &title, std::chrono::millise
     return *window;
 }
 
+// Qt names the type of a menu's window only when it first makes it; a
+// menu opened again gets a new window, which keeps from the window manager
+// as menus do.
+bool ProgramDriver::overridesRedirect(WindowId window) const
+{
+    const QString report = QString::fromLocal8Bit(
+        commands_.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}).standardOutput);
+    return report.contains(QStringLiteral("Override Redirect State: yes"));
+}
+
 std::optional<WindowId> ProgramDriver::popupMenu() const
 {
     for (WindowId window : visibleWindowsOfProgram()) {
         const QStringList types = atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
         if (types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
-            || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
+            || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")) || overridesRedirect(window))
             return window;
     }
     return std::nullopt;
@@ -112,7 +122,10 @@ WindowId ProgramDriver::waitForPopupMenu(std::chrono::milliseconds timeout)
     const std::optional<WindowId> menu = waitForValue([this] { return popupMenu(); }, timeout);
     failIfProgramEnded(QStringLiteral("waiting for a pop-up menu"));
     if (!menu)
-        fail(QStringLiteral("%1 opened no pop-up menu within %2 ms").arg(programPath_).arg(timeout.count()));
+        fail(QStringLiteral("%1 opened no pop-up menu within %2 ms; its visible windows: [%3]")
+                 .arg(programPath_)
+                 .arg(timeout.count())
+                 .arg(visibleWindowTitles().join(QStringLiteral(", "))));
     return *menu;
 }
 
@@ -182,6 +195,23 @@ void ProgramDriver::movePointer(QPoint screenPosition)
                  .arg(screenPosition.y())
                  .arg(pointerPosition().x())
                  .arg(pointerPosition().y()));
+}
+
+// One xdotool process for the whole way, with a short pause at each step:
+// the X server reports every step, as it would a hand's motion.
+void ProgramDriver::glidePointer(QPoint screenPosition, int step)
+{
+    const QPoint from = pointerPosition();
+    const QPoint way = screenPosition - from;
+    const int steps = std::max(1, std::max(std::abs(way.x()), std::abs(way.y())) / std::max(1, step));
+    QStringList arguments;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + way * i / steps;
+        arguments << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+                  << QStringLiteral("sleep") << QStringLiteral("0.004");
+    }
+    xdotool(arguments);
+    movePointer(screenPosition);
 }
 
 QPoint ProgramDriver::pointerPosition() const
@@ -321,7 +351,8 @@ QStringList ProgramDriver::visibleWindowTitles() const
 {
     QStringList titles;
     for (WindowId window : visibleWindowsOfProgram())
-        titles.append(u'"' + windowTitle(window) + u'"');
+        titles.append(QStringLiteral("\"%1\" (%2)")
+                          .arg(windowTitle(window), atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE")).join(u' ')));
     return titles;
 }
 

@@ -68,6 +68,10 @@ public:
     void activate(WindowId window);
 
     void movePointer(QPoint screenPosition);
+    // Moves the pointer from where it is to `screenPosition` as a hand does,
+    // `step` pixels at a time along the way, so that it crosses whatever
+    // lies between: window frames, captions, other windows.
+    void glidePointer(QPoint screenPosition, int step = 2);
     QPoint pointerPosition() const;
     void click(QPoint screenPosition);
     void doubleClick(QPoint screenPosition);
@@ -110,6 +114,7 @@ public:
 
 private:
     std::optional<WindowId> popupMenu() const;
+    bool overridesRedirect(WindowId window) const;
     void clickRepeatedly(QPoint screenPosition, int times);
     QStringList atomList(WindowId window, const QString &property) const;
     QString windowTitle(WindowId window) const;

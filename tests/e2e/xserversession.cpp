@@ -42,8 +42,13 @@ qint64 lockOwner(int displayNumber)
 
 } // namespace
 
-XServerSession::XServerSession(QSize screenSize)
-    : screenSize_(screenSize), commands_(QProcessEnvironment())
+const char *nameOf(WindowManager windowManager)
+{
+    return windowManager == WindowManager::metacity ? "metacity" : "openbox";
+}
+
+XServerSession::XServerSession(WindowManager windowManager, QSize screenSize)
+    : windowManagerKind_(windowManager), screenSize_(screenSize), commands_(QProcessEnvironment())
 {
     if (!scratch_.isValid())
         throw std::runtime_error("cannot create a scratch directory for the X session: "
@@ -140,22 +145,52 @@ void XServerSession::isolateUserDirectories()
 
 void XServerSession::startWindowManager()
 {
-    // openbox claims the screen (and answers _NET_SUPPORTING_WM_CHECK) well
-    // before it listens for windows, and a window mapped in that gap is never
-    // shown: seen under load, the program's window stayed unmapped for good.
-    // Its --startup command runs once it listens, so that marks it ready.
+    if (windowManagerKind_ == WindowManager::metacity)
+        startMetacity();
+    else
+        startOpenbox();
+}
+
+// Both draw it at the right end of the caption, as a square as high as
+// the caption allows: 18 pixels under openbox, 36 under metacity.
+QPoint XServerSession::closeButton(const QRect &outer) const
+{
+    const int half = windowManagerKind_ == WindowManager::metacity ? 18 : 9;
+    return {outer.right() - half, outer.top() + half};
+}
+
+// openbox claims the screen (and answers _NET_SUPPORTING_WM_CHECK) well
+// before it listens for windows, and a window mapped in that gap is never
+// shown: seen under load, the program's window stayed unmapped for good.
+// Its --startup command runs once it listens, so that marks it ready.
+void XServerSession::startOpenbox()
+{
     const QString readyMark = scratchPath(QStringLiteral("openbox-ready"));
     windowManager_ = std::make_unique<ChildProcess>(
         QStringLiteral("openbox"),
         QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                     QStringLiteral("touch '%1'").arg(readyMark)},
         environment_, scratchPath(QStringLiteral("openbox.log")));
-    const bool ready = waitFor(
-        [&] { return !windowManager_->isRunning() || (QFile::exists(readyMark) && windowManagerAnswers()); },
-        serverStartTimeout);
-    if (!ready || !windowManager_->isRunning())
-        throw std::runtime_error(QStringLiteral("openbox did not come up on %1 within %2 s (%3); its log:\n%4")
-                                     .arg(display_)
+    waitForWindowManager([&] { return QFile::exists(readyMark) && windowManagerAnswers(); });
+}
+
+// metacity takes over the root window's map requests before it announces
+// itself, so a window mapped once it answers is managed.
+void XServerSession::startMetacity()
+{
+    windowManager_ = std::make_unique<ChildProcess>(
+        QStringLiteral("metacity"), QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")},
+        environment_, scratchPath(QStringLiteral("metacity.log")));
+    waitForWindowManager([&] { return windowManagerAnswers(); });
+}
+
+void XServerSession::waitForWindowManager(const std::function<bool()> &ready)
+{
+    const bool answered =
+        waitFor([&] { return !windowManager_->isRunning() || ready(); }, serverStartTimeout);
+    if (!answered || !windowManager_->isRunning())
+        throw std::runtime_error(QStringLiteral("%1 did not come up on %2 within %3 s (%4); its log:\n%5")
+                                     .arg(QString::fromLatin1(nameOf(windowManagerKind_)), display_)
                                      .arg(serverStartTimeout.count())
                                      .arg(QString::fromStdString(windowManager_->waitForExit(0ms).toString()))
                                      .arg(windowManager_->logTail())

@@ -4,23 +4,33 @@
 #include "commandrunner.h"
 
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace e2e {
 
+// The window managers the program is tried under: openbox, and metacity, the
+// one of GNOME's classic session (a 37-pixel caption, no side borders, and
+// its own ideas of when a window may take the focus).
+enum class WindowManager { openbox, metacity };
+
+// "openbox", "metacity": for test names and messages.
+const char *nameOf(WindowManager windowManager);
+
 // A private X display for one test: Xvfb on a display number nobody else
-// uses, with openbox managing its windows. Without a window manager there is
+// uses, with a window manager managing its windows. Without one there is
 // nothing to maximize a window, give it a frame or close it on Alt+F4, and no
 // window is ever active, so the program would not behave as on a desktop.
 //
 // Both servers are stopped, by their own PIDs, when the session is destroyed.
 class XServerSession {
 public:
-    explicit XServerSession(QSize screenSize = {1280, 1024});
+    explicit XServerSession(WindowManager windowManager = WindowManager::openbox, QSize screenSize = {1280, 1024});
     ~XServerSession();
 
     XServerSession(const XServerSession &) = delete;
@@ -29,11 +39,16 @@ public:
     // ":101", say.
     QString display() const { return display_; }
     QSize screenSize() const { return screenSize_; }
+    WindowManager windowManager() const { return windowManagerKind_; }
 
     // The test's own environment with DISPLAY pointing here, and the XDG
     // directories moved into a scratch directory of this session so nothing
     // run on it reads or writes the user's real settings.
     QProcessEnvironment environment() const { return environment_; }
+
+    // Where the window manager draws the close button on the caption of a
+    // window with this outer rectangle.
+    QPoint closeButton(const QRect &outer) const;
 
     // Runs X tools against this display.
     const CommandRunner &commands() const { return commands_; }
@@ -44,9 +59,13 @@ private:
     bool isOurServerAccepting(int displayNumber) const;
     void isolateUserDirectories();
     void startWindowManager();
+    void startOpenbox();
+    void startMetacity();
+    void waitForWindowManager(const std::function<bool()> &ready);
     bool windowManagerAnswers() const;
     QString scratchPath(const QString &name) const;
 
+    WindowManager windowManagerKind_;
     QSize screenSize_;
     QTemporaryDir scratch_;
     QString display_;

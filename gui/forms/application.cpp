@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -116,7 +118,16 @@ void TApplication::HandleException(const std::exception& error)
     const std::string text = error.what();
     if (!FShownErrors.insert(text).second) return;
     QTimer::singleShot(0, FQt.get(), [this, text] {
-        QMessageBox::critical(nullptr, QStringLiteral("Setup"), QString::fromStdString(text));
+        ShowErrorBox(QString::fromStdString(text));
         FShownErrors.erase(text);
     });
+}
+
+// Ctrl+C copies the message, so that a user can pass it on as written.
+void TApplication::ShowErrorBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Setup"), text, QMessageBox::Ok);
+    QShortcut copy(QKeySequence::Copy, &box);
+    QObject::connect(&copy, &QShortcut::activated, &box, [text] { QGuiApplication::clipboard()->setText(text); });
+    box.exec();
 }

@@ -9,6 +9,7 @@
 #include "gui/core/component.h"
 
 class QApplication;
+class QString;
 class TEventBridge;
 class TForm;
 
@@ -57,6 +58,7 @@ public:
 
 private:
     void Idle();
+    static void ShowErrorBox(const QString& text);
 
     std::unique_ptr<QApplication> FQt;
     std::unique_ptr<TEventBridge> FBridge;  // Qt's events to the controls' messages

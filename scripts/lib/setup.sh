@@ -23,7 +23,7 @@ QK_TEST_PACKAGES=(
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, two window managers, input and screenshots
-  xvfb openbox metacity xdotool x11-utils x11-xkb-utils
+  xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
   # the validators of the menu entry and the AppStream metainfo

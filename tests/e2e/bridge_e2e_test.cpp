@@ -30,6 +30,7 @@ const QPoint onSpot{50, 50};
 const QPoint onOuterOnly{50, 170};
 const QPoint onEditA{160, 40};
 const QPoint onNotes{320, 50};
+const QPoint onFailButton{290, 252};
 // A place on the desktop, away from both windows.
 const QPoint onDesktop{1000, 900};
 
@@ -225,6 +226,30 @@ TEST_F(BridgeTest, TypedCharactersReachTheKeystrokeEvent)
             program_->pressKeys(c.input);
         expectLines({c.heard});
     }
+}
+
+// No handler of the program's own catches it: the application shows the
+// error's text in a message box, and the program goes on.
+TEST_F(BridgeTest, AnErrorThatEscapesAHandlerIsShownWithItsTextAndTheProgramGoesOn)
+{
+    program_->click(onMain(onFailButton));
+    expectLines({QStringLiteral("Click FailButton")});
+    const WindowId box = program_->waitForWindow(QStringLiteral("Setup"));
+    program_->waitUntilActive(box);
+    // A message box copies its text with Ctrl+C.
+    program_->pressKeys(QStringLiteral("ctrl+c"));
+    const auto clipboard = [&] {
+        return QString::fromUtf8(session_->commands()
+                                     .run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                                     QStringLiteral("clipboard")})
+                                     .standardOutput);
+    };
+    EXPECT_TRUE(waitFor([&] { return clipboard().contains(QStringLiteral("The fail button failed on purpose")); }, 10s))
+        << "the clipboard holds: " << clipboard().toStdString();
+    program_->pressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(waitFor([&] { return !program_->showsWindow(QStringLiteral("Setup")); }, 10s)) << "the message box stayed";
+    program_->movePointer(onMain(onSpot));
+    expectLines({QStringLiteral("CM_MOUSEENTER Spot")});
 }
 
 } // namespace

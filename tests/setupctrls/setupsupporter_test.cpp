@@ -227,6 +227,15 @@ TEST_F(SupporterOnMainWindow, BuildsTheHeaderAcrossTheTopAndBothWindowsHiddenOnT
     EXPECT_EQ(FSupporter->TechForm()->TechMemo->Lines().Count(), 3);
 }
 
+TEST_F(SupporterOnMainWindow, TheBuildRunsWithTheIdleHandlerAlreadyRemoved)
+{
+    // The timer is the build's last step.
+    std::vector<bool> idleHandlerAtTimerStart;
+    FTimers->OnStart = [&] { idleHandlerAtTimerStart.push_back(static_cast<bool>(Application->OnIdle)); };
+    Build();
+    EXPECT_EQ(idleHandlerAtTimerStart, std::vector<bool>{false});
+}
+
 TEST_F(SupporterOnMainWindow, TheHelpViewShowsNamesOutsideAsciiAsWritten)
 {
     FSupporter->SetCompanyName("Caf\u00e9");

@@ -47,8 +47,8 @@ void RegisterRadioPanel()
                            "BevelInner", "BevelOuter", "BevelWidth", "BiDiMode", "BorderWidth", "BorderStyle",
                            "Color", "Constraints", "Ctl3D", "Enabled", "FullRepaint", "ParentBiDiMode", "ParentColor",
                            "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
-                           "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
-                           "OnMouseMove", "OnMouseUp", "OnResize"})
+                           "TabStop", "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnDblClick",
+                           "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"})
         .Boolean("RadioEnabled", &TRadioPanel::SetRadioEnabled)
         .Lines("Lines", &TRadioPanel::Lines)
         .Integer("MemoHeight", &TRadioPanel::SetMemoHeight)

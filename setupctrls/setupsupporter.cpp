@@ -1,5 +1,6 @@
 #include "setupctrls/setupsupporter.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "gui/controls/label.h"
@@ -39,14 +40,50 @@ const char* const kMultiPortNote =
     "for each port are handled identically; this program only shows the setup once, but you need to perform "
     "this setup for each group of options on your device.\\par\\par\r\n";
 
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The character that starts at text[at], moving at past it. Bytes that are
+// not UTF-8 (a broken or overlong sequence, a surrogate, a number past
+// U+10FFFF) give one replacement character, so nothing of a name vanishes
+// without a trace.
+char32_t NextCharacter(const std::string& text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    const int continuations = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (continuations == 0 || lead > 0xF4) return kReplacement;
+    char32_t code = lead & (0x3F >> continuations);
+    for (int i = 0; i < continuations; ++i) {
+        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return kReplacement;
+        code = code << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // below these a sequence is overlong
+    if (code < kLeast[continuations] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
+    return code;
+}
+
+// One UTF-16 unit as RTF writes it, a signed 16-bit number, with '?' for
+// readers that know no Unicode.
+std::string RtfUnit(char32_t unit) { return "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + '?'; }
+
 // The board's words go into the document as text: a brace or backslash in
-// a name would otherwise be read as part of the document's structure.
+// a name would otherwise be read as part of the document's structure, and
+// the document's code page has room for few of the characters a name may
+// hold, so every character outside ASCII is written as its Unicode units.
 std::string RtfText(const std::string& text)
 {
     std::string escaped;
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
-        escaped += c;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t code = NextCharacter(text, at);
+        if (code == '\\' || code == '{' || code == '}') escaped += '\\';
+        if (code < 0x80) {
+            escaped += static_cast<char>(code);
+        } else if (code < 0x10000) {
+            escaped += RtfUnit(code);
+        } else {
+            escaped += RtfUnit(0xD800 + ((code - 0x10000) >> 10));
+            escaped += RtfUnit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
     }
     return escaped;
 }

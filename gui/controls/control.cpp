@@ -5,6 +5,18 @@
 
 #include "gui/controls/wincontrol.h"
 
+namespace {
+
+void ApplyConstraints(const TSizeConstraints& limits, int& width, int& height)
+{
+    if (limits.MinWidth > 0) width = std::max(width, limits.MinWidth);
+    if (limits.MaxWidth > 0) width = std::min(width, limits.MaxWidth);
+    if (limits.MinHeight > 0) height = std::max(height, limits.MinHeight);
+    if (limits.MaxHeight > 0) height = std::min(height, limits.MaxHeight);
+}
+
+} // namespace
+
 TControl::TControl(TComponent* owner) : TComponent(owner)
 {
     FFont.OnChange = [this](TObject*) {
@@ -37,7 +49,7 @@ void TControl::SetParentComponent(TComponent* parent)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    ApplyConstraints(width, height);
+    CheckNewSize(width, height);
     if (FAutoSize && AutoSizeActive()) CanAutoSize(width, height);
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -54,12 +66,23 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (resized && OnResize) OnResize(this);
 }
 
-void TControl::ApplyConstraints(int& width, int& height) const
+// A new size passes OnCanResize, which may change or refuse it, then the
+// constraints, which OnConstrainedResize may change for this one resize.
+// A size that stays is only held to the constraints, which may be new.
+void TControl::CheckNewSize(int& width, int& height)
 {
-    if (FConstraints.MinWidth > 0) width = std::max(width, FConstraints.MinWidth);
-    if (FConstraints.MaxWidth > 0) width = std::min(width, FConstraints.MaxWidth);
-    if (FConstraints.MinHeight > 0) height = std::max(height, FConstraints.MinHeight);
-    if (FConstraints.MaxHeight > 0) height = std::min(height, FConstraints.MaxHeight);
+    TSizeConstraints limits = FConstraints;
+    if (width != FWidth || height != FHeight) {
+        bool resize = true;
+        if (OnCanResize) OnCanResize(this, width, height, resize);
+        if (!resize) {
+            width = FWidth;
+            height = FHeight;
+        } else if (OnConstrainedResize) {
+            OnConstrainedResize(this, limits.MinWidth, limits.MinHeight, limits.MaxWidth, limits.MaxHeight);
+        }
+    }
+    ApplyConstraints(limits, width, height);
 }
 
 void TControl::SetConstraints(const TSizeConstraints& value)

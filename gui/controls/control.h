@@ -136,6 +136,8 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnResize;
+    TCanResizeEvent OnCanResize;
+    TConstrainedResizeEvent OnConstrainedResize;
 
 protected:
     virtual void Paint() {}
@@ -154,10 +156,10 @@ protected:
     virtual void ColorChanged();
     // Invalidates the control's area on the surface it is drawn on.
     virtual void InvalidateSurface();
-    void ApplyConstraints(int& width, int& height) const;
     friend class TWinControl;
 
 private:
+    void CheckNewSize(int& width, int& height);
     void HandleMouseMessage(TMessage& message);
     void TakeAnchorOrigin();
 

@@ -20,5 +20,13 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 using TKeyChar = char16_t;
 using TKeyPressEvent = std::function<void(TObject* sender, TKeyChar& key)>;
 
+// A size a control is about to take: the handler may change it, or set
+// resize to false to keep the size the control has.
+using TCanResizeEvent = std::function<void(TObject* sender, int& newWidth, int& newHeight, bool& resize)>;
+// The limits of that size, from the control's constraints (0: no limit):
+// the handler may change them for this one resize.
+using TConstrainedResizeEvent =
+    std::function<void(TObject* sender, int& minWidth, int& minHeight, int& maxWidth, int& maxHeight)>;
+
 enum TCloseAction : unsigned char { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;

@@ -9,7 +9,8 @@
 class TComponent;
 
 // A handler a window publishes for the description to bind by name.
-using TPublishedHandler = std::variant<TNotifyEvent, TKeyPressEvent, TMouseEvent, TMouseMoveEvent, TCloseEvent>;
+using TPublishedHandler = std::variant<TNotifyEvent, TKeyPressEvent, TMouseEvent, TMouseMoveEvent, TCloseEvent,
+                                       TCanResizeEvent, TConstrainedResizeEvent>;
 
 // What a window publishes to its description: its handlers by name, and
 // the fields that the description's components fill, by component name.

@@ -16,6 +16,8 @@ constexpr std::size_t kMaxWordLetters = 32;
 constexpr int kMaxSize = 3276;
 // The size a group has before any \fs, and that a bare \fs returns to.
 constexpr int kDefaultSize = 24;
+// What stands for a character that the text does not give whole.
+constexpr char32_t kReplacement = 0xFFFD;
 
 struct TSymbolWord {
     std::string_view Name;
@@ -47,7 +49,7 @@ char32_t FromCp1252(unsigned char byte)
 {
     if (byte < 0x80 || byte >= 0xA0) return byte;
     const char32_t code = kCp1252High[byte - 0x80];
-    return code ? code : 0xFFFD;
+    return code ? code : kReplacement;
 }
 
 void AppendUtf8(std::string& text, char32_t code)
@@ -58,8 +60,12 @@ void AppendUtf8(std::string& text, char32_t code)
     }
     if (code < 0x800) {
         text += static_cast<char>(0xC0 | code >> 6);
-    } else {
+    } else if (code < 0x10000) {
         text += static_cast<char>(0xE0 | code >> 12);
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | code >> 18);
+        text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
         text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
     }
     text += static_cast<char>(0x80 | (code & 0x3F));
@@ -78,6 +84,10 @@ bool IsSkippedDestination(std::string_view word)
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Line breaks in the source only keep its lines short: they are no text.
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string ByteName(unsigned char byte)
 {
@@ -112,6 +122,8 @@ TRtfDocument TRtfReader::Read()
                 CheckTrailing(FPos);
                 return std::move(FDocument);
             }
+        } else if (FFallbackLeft > 0) {
+            SkipFallback();
         } else if (c == '\\') {
             ReadControl();
         } else {
@@ -124,6 +136,9 @@ TRtfDocument TRtfReader::Read()
 void TRtfReader::OpenGroup()
 {
     if (FGroups.size() >= kMaxDepth) Fail(FPos, "groups nested more than " + std::to_string(kMaxDepth) + " deep");
+    // A brace ends a fallback early, and a pair of halves cannot span it.
+    FFallbackLeft = 0;
+    EndSurrogate();
     TGroup group = FGroups.empty() ? TGroup{} : Current();
     group.OpenedAt = FPos++;
     FGroups.push_back(group);
@@ -132,6 +147,8 @@ void TRtfReader::OpenGroup()
 bool TRtfReader::CloseGroup()
 {
     ++FPos;
+    FFallbackLeft = 0;
+    EndSurrogate();
     const bool last = FGroups.size() == 1;
     if (last) FDocument.Paragraphs.back().Mark = Resolve(Current());
     FGroups.pop_back();
@@ -141,18 +158,31 @@ bool TRtfReader::CloseGroup()
 void TRtfReader::ReadRawChar()
 {
     const auto byte = static_cast<unsigned char>(FText[FPos]);
-    // Line breaks in the source only keep its lines short.
-    if (byte != '\r' && byte != '\n') {
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) Fail(FPos, "unexpected control byte " + ByteName(byte));
+    if (!IsLineBreak(byte)) {
+        CheckRawByte();
         Char(FromCp1252(byte));
     }
     ++FPos;
 }
 
-void TRtfReader::ReadControl()
+void TRtfReader::CheckRawByte() const
+{
+    const auto byte = static_cast<unsigned char>(FText[FPos]);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) Fail(FPos, "unexpected control byte " + ByteName(byte));
+}
+
+// Steps over the backslash at FPos, which something must follow, and
+// returns where it stands.
+std::size_t TRtfReader::StartControl()
 {
     const std::size_t start = FPos++;
     if (FPos >= FText.size()) Fail(start, "the text ends with a lone '\\'");
+    return start;
+}
+
+void TRtfReader::ReadControl()
+{
+    const std::size_t start = StartControl();
     if (IsLetter(FText[FPos]))
         ApplyWord(ReadWord(start));
     else
@@ -166,7 +196,7 @@ void TRtfReader::ReadSymbol(std::size_t start)
     case '\\':
     case '{':
     case '}': Char(static_cast<unsigned char>(c)); break;
-    case '\'': ReadHexChar(start); break;
+    case '\'': Char(FromCp1252(ReadHexByte(start))); break;
     case '*': SetDestination(dSkip); break;
     case '~': Char(0xA0); break;
     case '\r':
@@ -175,7 +205,7 @@ void TRtfReader::ReadSymbol(std::size_t start)
     }
 }
 
-void TRtfReader::ReadHexChar(std::size_t start)
+unsigned char TRtfReader::ReadHexByte(std::size_t start)
 {
     const char* first = FText.data() + FPos;
     const char* last = first + std::min<std::size_t>(2, FText.size() - FPos);
@@ -183,7 +213,31 @@ void TRtfReader::ReadHexChar(std::size_t start)
     const auto [end, error] = std::from_chars(first, last, value, 16);
     if (error != std::errc() || end != first + 2) Fail(start, "'\\'' is not followed by two hex digits");
     FPos += 2;
-    Char(FromCp1252(static_cast<unsigned char>(value)));
+    return static_cast<unsigned char>(value);
+}
+
+// One character of what follows a \uN for readers that know no Unicode: a
+// byte, an escape or a control word (a \bin with its data), read and not
+// shown.
+void TRtfReader::SkipFallback()
+{
+    const char c = FText[FPos];
+    if (IsLineBreak(c)) {
+        ++FPos;
+        return;
+    }
+    --FFallbackLeft;
+    if (c != '\\') {
+        CheckRawByte();
+        ++FPos;
+        return;
+    }
+    const std::size_t start = StartControl();
+    if (IsLetter(FText[FPos])) {
+        if (const auto word = ReadWord(start); word.Name == "bin") SkipBinary(word);
+    } else if (FText[FPos++] == '\'') {
+        ReadHexByte(start);
+    }
 }
 
 TRtfReader::TWord TRtfReader::ReadWord(std::size_t start)
@@ -219,6 +273,8 @@ int TRtfReader::ReadParameter()
 void TRtfReader::ApplyWord(const TWord& word)
 {
     if (word.Name == "bin") return SkipBinary(word);
+    if (word.Name == "u") return UnicodeChar(word);
+    if (word.Name == "uc") return SetFallbackLength(word);
     if (word.Name == "fonttbl") return SetDestination(dFontTable);
     if (word.Name == "colortbl") return SetDestination(dColorTable);
     if (IsSkippedDestination(word.Name)) return SetDestination(dSkip);
@@ -275,6 +331,33 @@ void TRtfReader::SetSize(const TWord& word)
     Current().Size = size;
 }
 
+void TRtfReader::SetFallbackLength(const TWord& word)
+{
+    if (!word.HasParameter || word.Parameter < 0)
+        Fail(word.Start, "'" + std::string(word.Text) + "' is not a count of fallback characters");
+    Current().FallbackLength = word.Parameter;
+}
+
+void TRtfReader::UnicodeChar(const TWord& word)
+{
+    // A UTF-16 unit, written as a signed 16-bit number; some writers put
+    // the units above 32767 as they are.
+    if (!word.HasParameter || word.Parameter < -32768 || word.Parameter > 65535)
+        Fail(word.Start, "'" + std::string(word.Text) + "' is not a character from -32768 to 65535");
+    FFallbackLeft = Current().FallbackLength;
+    const auto unit = static_cast<char16_t>(word.Parameter & 0xFFFF);
+    if (IsHighSurrogate(unit)) {
+        EndSurrogate();
+        FHighSurrogate = unit;
+    } else if (IsLowSurrogate(unit) && FHighSurrogate) {
+        const char32_t code = 0x10000 + ((FHighSurrogate - 0xD800) << 10) + (unit - 0xDC00);
+        FHighSurrogate = 0;
+        Char(code);
+    } else {
+        Char(IsLowSurrogate(unit) ? kReplacement : unit);
+    }
+}
+
 void TRtfReader::SetComponent(const TWord& word, int shift)
 {
     if (word.Parameter < 0 || word.Parameter > 255)
@@ -297,6 +380,21 @@ void TRtfReader::SetDestination(TDestination destination)
 }
 
 void TRtfReader::Char(char32_t code)
+{
+    EndSurrogate();
+    Deliver(code);
+}
+
+// A first half of a pair that no second half follows shows as the
+// replacement character.
+void TRtfReader::EndSurrogate()
+{
+    if (!FHighSurrogate) return;
+    FHighSurrogate = 0;
+    Deliver(kReplacement);
+}
+
+void TRtfReader::Deliver(char32_t code)
 {
     switch (Current().Destination) {
     case dText: AppendText(code); break;
@@ -340,6 +438,7 @@ void TRtfReader::EndColorEntry()
 
 void TRtfReader::EndParagraph()
 {
+    EndSurrogate();
     if (Current().Destination != dText) return;
     FDocument.Paragraphs.back().Mark = Resolve(Current());
     FDocument.Paragraphs.emplace_back();

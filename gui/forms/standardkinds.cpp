@@ -157,7 +157,11 @@ void RegisterStandardKindsOnce()
         .Integer("BevelWidth", &TCustomPanel::SetBevelWidth)
         .Integer("BorderWidth", &TCustomPanel::SetBorderWidth)
         .Enum("BorderStyle", kBorderStyles, &TCustomPanel::SetBorderStyle)
-        .Boolean("FullRepaint", &TCustomPanel::SetFullRepaint);
+        .Boolean("FullRepaint", &TCustomPanel::SetFullRepaint)
+        // Only where the layer alone decides the size: a form's comes from
+        // the window manager too, which a handler could not overrule.
+        .Event("OnCanResize", &TControl::OnCanResize)
+        .Event("OnConstrainedResize", &TControl::OnConstrainedResize);
 
     TComponentKind::Register<TMainMenu>("TMainMenu", "TComponent");
     TComponentKind::Register<TMenuItem>("TMenuItem", "TComponent")

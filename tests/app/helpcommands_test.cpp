@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/template.h"
 #include "gui/forms/application.h"
@@ -98,6 +100,20 @@ TEST_F(MainWindowStartUp, TheHelpWindowComesByItselfAfterTheBuildWithoutAnyClick
     FTimers->Tick();
     EXPECT_TRUE(FMain->SetSup->HelpForm()->Visible());
     EXPECT_EQ(FTimers->Interval, 0);
+}
+
+TEST_F(MainWindowStartUp, TheFileMenuStillHoldsExitAloneAfterTheBuild)
+{
+    WaitForBuild();
+    const TMenuItem& bar = *FMain->MainMenu1->Items();
+    std::vector<const TMenuItem*> fileMenus;
+    for (int i = 0; i < bar.Count(); ++i)
+        if (bar.Items(i)->Caption() == "&File") fileMenus.push_back(bar.Items(i));
+    ASSERT_EQ(fileMenus, std::vector<const TMenuItem*>{FMain->File1});
+    std::vector<std::string> entries;
+    for (int i = 0; i < FMain->File1->Count(); ++i)
+        entries.push_back(FMain->File1->Items(i)->Name() + ": " + FMain->File1->Items(i)->Caption());
+    EXPECT_EQ(entries, std::vector<std::string>{"Exit2: &Exit"});
 }
 
 TEST_F(MainWindowStartUp, WithoutATimerTheErrorIsShownAndTheHelpMenuStillShowsTheWindow)

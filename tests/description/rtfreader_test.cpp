@@ -71,6 +71,17 @@ const TReadCase kReadCases[] = {
     {"font entries without groups", "{\\rtf1{\\fonttbl\\f0 A;\\f1  B ;}\\f1 x}", "[fB]x"},
     {"font name after a nested destination", "{\\rtf1{\\fonttbl{\\f0{\\*\\panose 020b}Tahoma;}}\\f0 x}", "[fTahoma]x"},
     {"blanks and a zero byte after the end", std::string("{\\rtf1 a}\r\n\0", 12), "[]a"},
+    {"a Unicode character and its fallback", Doc("caf\\u233?s"), "[]caf\u00e9s"},
+    {"no fallback after \\uc0", Doc("\\uc0 caf\\u233 s"), "[]caf\u00e9s"},
+    {"two fallback characters after \\uc2", Doc("\\uc2\\u8364 EU!"), "[]\u20ac!"},
+    {"a unit above 32767, negative or not", Doc("\\u-223?\\u65313?"), "[]\uff21\uff21"},
+    {"a pair of halves outside the BMP", Doc("\\u-10179?\\u-8704?"), "[]\U0001F600"},
+    {"an escape or a control word is one fallback character", Doc("\\u8364\\'80a\\u233\\par b"), "[]\u20aca\u00e9b"},
+    {"line breaks inside a fallback count for nothing", Doc("\\u233\r\n?x"), "[]\u00e9x"},
+    {"a brace ends a fallback", Doc("\\uc3\\u233{a}b"), "[]\u00e9ab"},
+    {"\\uc holds inside its group", Doc("{\\uc2\\u233xy}\\u233?z"), "[]\u00e9\u00e9z"},
+    {"a half without its other half", Doc("\\u-10179?a\\u-8704?b{\\u-10179?}c"), "[]\ufffda\ufffdb\ufffdc"},
+    {"a Unicode character in a font name", "{\\rtf1{\\fonttbl{\\f0 Caf\\u233?;}}\\f0 x}", "[fCaf\u00e9]x"},
 };
 
 TEST(RtfReader, ReadsTextRunsAndParagraphsOfTheSubset)
@@ -110,6 +121,13 @@ const TErrorCase kErrorCases[] = {
     {"a control byte", "{\\rtf1 a\x01}", 8, "unexpected control byte 0x01"},
     {"a zero byte", std::string("{\\rtf1 a\0b}", 10), 8, "unexpected control byte 0x00"},
     {"nesting too deep", "{\\rtf1 " + std::string(200, '{'), 134, "groups nested more than 128 deep"},
+    {"a Unicode unit past 65535", "{\\rtf1 \\u65536?}", 7, "'\\u65536' is not a character from -32768 to 65535"},
+    {"a Unicode unit below -32768", "{\\rtf1 \\u-32769?}", 7, "'\\u-32769' is not a character"},
+    {"a Unicode character without its number", "{\\rtf1 \\u x}", 7, "'\\u' is not a character"},
+    {"a negative fallback length", "{\\rtf1 \\uc-1 x}", 7, "'\\uc-1' is not a count of fallback characters"},
+    {"a control byte in a fallback", "{\\rtf1 \\u233\x01}", 12, "unexpected control byte 0x01"},
+    {"a fallback's binary data past the end", "{\\rtf1 \\u233\\bin9 x}", 12, "data of '\\bin9' runs past the end"},
+    {"a lone backslash in a fallback", "{\\rtf1 \\u233\\", 12, "lone '\\'"},
 };
 
 TEST(RtfReader, MalformedTextIsRefusedNamingTheByte)

@@ -75,6 +75,49 @@ TEST(HighlightRing, BlendsTheRingIntoTheBackgroundExactly)
     }
 }
 
+// Pixels that come out otherwise unless every stored step of the ring is
+// rounded to single precision and the blend's halves go to the even
+// neighbour; each row names the step that decides it. Besides 65 x 65 the
+// sizes are those of the board's circles. At the kinds' own levels a single
+// a = w x level is exact, and no circle up to 80 x 80 has a pixel that turns
+// on k = 1 - a, hence the levels 0.4 and 0.1. The weight w needs no row:
+// with the root of d a single from 0.77 to 1, each of its steps is exact.
+// The values come from exact rational arithmetic with each step rounded to
+// the nearest single.
+struct TStepCase {
+    const char* what;
+    int width, height;
+    TColor color;
+    TLevel look;
+    std::uint8_t background;
+    int column, row;
+    TRgb expected;
+};
+
+const TStepCase kStepCases[] = {
+    {"sx = 2 / 30", 31, 84, kYellow, kSettingsGlint, 41, 5, 11, {68, 68, 36}},
+    {"sy = 2 / 69", 33, 70, kYellow, kSettingsIdle, 117, 3, 19, {157, 157, 84}},
+    {"x", 19, 111, kYellow, kSettingsLit, 36, 4, 20, {161, 161, 16}},
+    {"y", 33, 70, kYellow, kSettingsIdle, 25, 9, 57, {57, 57, 21}},
+    {"d", 31, 84, kBlue, {"idle", 0.25f, false}, 41, 29, 42, {36, 36, 70}},
+    {"the square root of d", 65, 65, kYellow, kSettingsGlint, 51, 27, 7, {204, 204, 13}},
+    {"ring peak over grey 2, 128.5 rounds to even", 65, 65, kYellow, kSettingsIdle, 2, 60, 32, {128, 128, 1}},
+    {"a = w x 0.4", 65, 65, kYellow, {"level 0.4", 0.4f, false}, 100, 32, 3, {147, 147, 70}},
+    {"k = 1 - a", 65, 65, kYellow, {"level 0.1", 0.1f, false}, 20, 32, 1, {26, 26, 20}},
+};
+
+TEST(HighlightRing, RoundsEveryStepToSinglePrecisionAndTheBlendsHalvesToEven)
+{
+    for (const auto& c : kStepCases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                     c.look.name + " at " + std::to_string(c.column) + "," + std::to_string(c.row));
+        TBitmap image;
+        Fill(image, c.background, c.width, c.height);
+        TBoardHighlight::RenderRing(image, c.width, c.height, c.color, c.look.level, c.look.glint);
+        EXPECT_EQ(At(image, c.column, c.row), c.expected);
+    }
+}
+
 TEST(HighlightRing, ACircleTooSmallForARingLeavesTheBackground)
 {
     // One pixel wide or high has no ring: such a circle shows what lies under it.

@@ -1,6 +1,8 @@
 #pragma once
 // A timer source the test drives by hand: it remembers the one timer it
-// runs and ticks only when told, or refuses every timer.
+// runs and ticks only when told, or refuses every timer. OnStart lets a
+// test look around at the moment a timer is asked for.
+#include <functional>
 #include <memory>
 
 #include "gui/forms/timersource.h"
@@ -10,9 +12,11 @@ public:
     bool Fails = false;
     int Interval = 0;  // of the running timer, 0 when none runs
     int Starts = 0;
+    std::function<void()> OnStart;
 
     int Start(int interval, TTick tick) override
     {
+        if (OnStart) OnStart();
         if (Fails) return 0;
         ++Starts;
         Interval = interval;

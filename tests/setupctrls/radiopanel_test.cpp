@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/description/componentkind.h"
 #include "gui/forms/form.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
@@ -162,6 +163,52 @@ TEST(RadioPanel, AJumperOfADerivedClassTakesNoPartInTheGroup)
         EXPECT_EQ(derived->Closed(), c.derivedAfter);
         EXPECT_EQ(f.changes, (std::vector<TObject*>{clicked}));
     }
+}
+
+// A window whose description binds a radio panel's two resize events to
+// handlers that keep the panel twice as wide as high and at most 100 high.
+class TResizeHandlersForm : public TForm {
+public:
+    explicit TResizeHandlersForm(TComponent* owner) : TForm(owner)
+    {
+        static const bool registered = (TComponentKind::Register("TResizeHandlersForm", "TForm"), true);
+        (void)registered;
+        Published().PublishHandler("PanelCanResize", TCanResizeEvent([this](TObject* sender, int& width, int& height, bool&) {
+                                       Senders.push_back(sender);
+                                       height = width / 2;
+                                   }));
+        Published().PublishHandler("PanelConstrainedResize",
+                                   TConstrainedResizeEvent([this](TObject* sender, int&, int&, int&, int& maxHeight) {
+                                       Senders.push_back(sender);
+                                       maxHeight = 100;
+                                   }));
+    }
+
+    std::vector<TObject*> Senders;
+};
+
+TEST(RadioPanel, ItsResizeEventsBoundByNameShapeEveryResize)
+{
+    TResizeHandlersForm form(nullptr);
+    form.LoadFromDescription("object Form1: TResizeHandlersForm\n"
+                             "  object Panel: TRadioPanel\n"
+                             "    Width = 100\n"
+                             "    Height = 40\n"
+                             "    Constraints.MaxWidth = 300\n"
+                             "    OnCanResize = PanelCanResize\n"
+                             "    OnConstrainedResize = PanelConstrainedResize\n"
+                             "  end\n"
+                             "end\n");
+    auto* panel = dynamic_cast<TRadioPanel*>(form.FindComponent("Panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(form.Senders.empty()) << "events are bound after the settings";
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 100, 40));
+    panel->SetWidth(180);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 180, 90));
+    panel->SetWidth(400);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 300, 100)) << "the description's limit and the handler's";
+    EXPECT_EQ(panel->Constraints().MaxHeight, 0) << "the handler's limit held for those resizes only";
+    EXPECT_EQ(form.Senders, std::vector<TObject*>(4, panel));
 }
 
 TEST(RadioPanel, SelectJumperWithoutJumpersChangesNothing)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -95,6 +98,35 @@ TEST(SetupSupporter, HelpTextShowsBracesAndBackslashesOfTheNamesAsText)
     supporter.SetCardNameA("X");
     const std::string text = PlainText(TRtfReader(supporter.HelpTextRtf()).Read());
     EXPECT_EQ(text.substr(0, text.find('\n')), "A{B}\\C X Series Settings Program");
+}
+
+struct NameCase {
+    const char* what;
+    const char* companyName;
+    const char* cardName;
+    const char* title;  // the first line of the help text
+};
+
+const NameCase kNames[] = {
+    {"an accent", "Caf\u00e9", "QK-7720", "Caf\u00e9 QK-7720 Series Settings Program"},
+    {"units above 32767 and a character outside the BMP", "\ubca8\ud2b8\ub9ad\uc2a4", "QK-7720\U0001F50C",
+     "\ubca8\ud2b8\ub9ad\uc2a4 QK-7720\U0001F50C Series Settings Program"},
+    {"sequences cut short", "Caf\xC3", "QK\xF0\x9F\x94", "Caf\ufffd QK\ufffd Series Settings Program"},
+    {"a lone continuation byte, an overlong '/', a surrogate, past U+10FFFF",
+     "\x80" "A\xC0\xAF" "B\xED\xA0\x80" "C\xF4\x90\x80\x80", "X",
+     "\ufffdA\ufffdB\ufffdC\ufffd X Series Settings Program"},
+};
+
+TEST(SetupSupporter, HelpTitleShowsNamesAsWrittenAndBytesThatAreNoUtf8AsReplacements)
+{
+    for (const auto& c : kNames) {
+        SCOPED_TRACE(c.what);
+        TSetupSupporter supporter(nullptr);
+        supporter.SetCompanyName(c.companyName);
+        supporter.SetCardNameA(c.cardName);
+        const std::string text = PlainText(TRtfReader(supporter.HelpTextRtf()).Read());
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.title);
+    }
 }
 
 struct SupportCase {
@@ -193,6 +225,26 @@ TEST_F(SupporterOnMainWindow, BuildsTheHeaderAcrossTheTopAndBothWindowsHiddenOnT
     EXPECT_EQ(PlainText(FSupporter->HelpForm()->HelpRich->Document()),
               PlainText(TRtfReader(fixture::HelpTextRtf()).Read()));
     EXPECT_EQ(FSupporter->TechForm()->TechMemo->Lines().Count(), 3);
+}
+
+TEST_F(SupporterOnMainWindow, TheBuildRunsWithTheIdleHandlerAlreadyRemoved)
+{
+    // The timer is the build's last step.
+    std::vector<bool> idleHandlerAtTimerStart;
+    FTimers->OnStart = [&] { idleHandlerAtTimerStart.push_back(static_cast<bool>(Application->OnIdle)); };
+    Build();
+    EXPECT_EQ(idleHandlerAtTimerStart, std::vector<bool>{false});
+}
+
+TEST_F(SupporterOnMainWindow, TheHelpViewShowsNamesOutsideAsciiAsWritten)
+{
+    FSupporter->SetCompanyName("Caf\u00e9");
+    FSupporter->SetCardNameA("QK-7720\U0001F50C");
+    Build();
+    const auto* view = qobject_cast<QTextEdit*>(FSupporter->HelpForm()->HelpRich->Handle());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->document()->firstBlock().text().toStdString(),
+              "Caf\u00e9 QK-7720\U0001F50C Series Settings Program");
 }
 
 TEST_F(SupporterOnMainWindow, ScalesTheHelpWindowToTheScreenItRunsOn)

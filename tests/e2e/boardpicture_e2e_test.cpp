@@ -26,7 +26,7 @@ TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
     XServerSession session;
     ProgramDriver program(session, QStringLiteral(QK_SETTINGS_PROGRAM));
     const WindowId window = program.waitForWindow(QStringLiteral("Setup"));
-    closeHelpWindow(program, session);
+    closeHelpWindow(program);
     QRect client, area;
     int menuBottom = -1;
     // Wait for the maximized window's first paints to settle at their place.

@@ -184,7 +184,7 @@ TEST_P(WindowsOnDesktop, TheHelpAndSupportWindowsHaveTheirClientSizes)
     const WindowId main = program_.waitForWindow(QStringLiteral("Setup"));
     // A 1280 x 1024 screen scales the help window's 305 x 138 by 1.6.
     EXPECT_EQ(program_.geometry(waitForHelpWindow(program_)).size(), QSize(488, 221));
-    closeHelpWindow(program_, session_);
+    closeHelpWindow(program_);
     program_.click(program_.geometry(main).bottomRight() - QPoint(20, 20));
     program_.waitUntilActive(main);
     program_.pressKeys(QStringLiteral("alt+h"));
@@ -193,7 +193,10 @@ TEST_P(WindowsOnDesktop, TheHelpAndSupportWindowsHaveTheirClientSizes)
     EXPECT_EQ(program_.geometry(program_.waitForWindow(QStringLiteral("Technical Support"))).size(), QSize(305, 122));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsOnDesktop, bothWindowManagers, windowManagerName);
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsOnDesktop,
+                         ::testing::Values(WindowManager::openbox, WindowManager::openboxLargeCaptions,
+                                           WindowManager::metacity),
+                         windowManagerName);
 
 } // namespace
 } // namespace e2e

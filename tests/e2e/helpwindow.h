@@ -4,7 +4,6 @@
 
 #include "programdriver.h"
 #include "waitfor.h"
-#include "xserversession.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +24,9 @@ inline WindowId waitForHelpWindow(ProgramDriver &program)
 // Waits for the help window and closes it with its title bar's close box,
 // which only hides it. A click, not Alt+F4: now and then openbox let that
 // key go by for a window that had just come up.
-inline void closeHelpWindow(ProgramDriver &program, const XServerSession &session)
+inline void closeHelpWindow(ProgramDriver &program)
 {
-    const QRect outer = program.outerGeometry(waitForHelpWindow(program));
-    program.click(session.closeButton(outer));
+    program.click(program.closeButton(waitForHelpWindow(program)));
     ASSERT_TRUE(waitFor([&] { return !program.showsWindow(helpWindowTitle); }, 10s)) << "the help window stayed";
 }
 

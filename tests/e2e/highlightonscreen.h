@@ -46,7 +46,7 @@ protected:
     {
         const WindowId window = program_.waitForWindow(QStringLiteral("Setup"));
         window_ = window;
-        closeHelpWindow(program_, session_);
+        closeHelpWindow(program_);
         program_.movePointer({2, session_.screenSize().height() - 2});  // on no circle
         QRect area;
         const bool settled = waitFor(

@@ -94,9 +94,9 @@ WindowId ProgramDriver::waitForWindow(const QString &title, std::chrono::millise
     return *window;
 }
 
-// Qt names the type of a menu's window only when it first makes it; a
-// menu opened again gets a new window, which keeps from the window manager
-// as menus do.
+// Qt names the type of a menu's window only the first time: a menu opened
+// again gets a new window typed as a normal one. Like every menu window,
+// it is override-redirect: the window manager leaves it alone.
 bool ProgramDriver::overridesRedirect(WindowId window) const
 {
     const QString report = QString::fromLocal8Bit(
@@ -140,7 +140,8 @@ QRect ProgramDriver::geometry(WindowId window) const
             xwininfoField(report, QStringLiteral("Width")), xwininfoField(report, QStringLiteral("Height"))};
 }
 
-QRect ProgramDriver::outerGeometry(WindowId window) const
+// _NET_FRAME_EXTENTS: left, right, top, bottom.
+QMargins ProgramDriver::frameExtents(WindowId window) const
 {
     const QString report = QString::fromLocal8Bit(commands_.output(
         QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")}));
@@ -148,9 +149,21 @@ QRect ProgramDriver::outerGeometry(WindowId window) const
     const QRegularExpressionMatch match = extents.match(report);
     if (!match.hasMatch())
         fail(QStringLiteral("the window has no frame extents:\n%1").arg(report));
-    const int left = match.captured(1).toInt(), right = match.captured(2).toInt();
-    const int top = match.captured(3).toInt(), bottom = match.captured(4).toInt();
-    return geometry(window).adjusted(-left, -top, right, bottom);
+    return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt()};
+}
+
+QRect ProgramDriver::outerGeometry(WindowId window) const
+{
+    return geometry(window).marginsAdded(frameExtents(window));
+}
+
+// Both window managers draw it at the right end of the caption, about as
+// wide as the caption is high.
+QPoint ProgramDriver::closeButton(WindowId window) const
+{
+    const int half = frameExtents(window).top() / 2;
+    const QRect outer = outerGeometry(window);
+    return {outer.right() - half, outer.top() + half};
 }
 
 QStringList ProgramDriver::windowState(WindowId window) const

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -54,6 +55,9 @@ public:
     // The window's outer rectangle on the screen: its client area with the
     // window manager's frame around it (_NET_FRAME_EXTENTS).
     QRect outerGeometry(WindowId window) const;
+
+    // Where the window manager draws the close button on the window's caption.
+    QPoint closeButton(WindowId window) const;
 
     // The atoms in the window's _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList windowState(WindowId window) const;
@@ -113,6 +117,7 @@ public:
     int waitForLine(const QString &line, int from = 0, std::chrono::milliseconds timeout = 10s);
 
 private:
+    QMargins frameExtents(WindowId window) const;
     std::optional<WindowId> popupMenu() const;
     bool overridesRedirect(WindowId window) const;
     void clickRepeatedly(QPoint screenPosition, int times);

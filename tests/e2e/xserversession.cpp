@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -44,7 +45,12 @@ qint64 lockOwner(int displayNumber)
 
 const char *nameOf(WindowManager windowManager)
 {
-    return windowManager == WindowManager::metacity ? "metacity" : "openbox";
+    switch (windowManager) {
+    case WindowManager::openbox: return "openbox";
+    case WindowManager::openboxLargeCaptions: return "openboxLargeCaptions";
+    case WindowManager::metacity: return "metacity";
+    }
+    return "?";
 }
 
 XServerSession::XServerSession(WindowManager windowManager, QSize screenSize)
@@ -151,20 +157,14 @@ void XServerSession::startWindowManager()
         startOpenbox();
 }
 
-// Both draw it at the right end of the caption, as a square as high as
-// the caption allows: 18 pixels under openbox, 36 under metacity.
-QPoint XServerSession::closeButton(const QRect &outer) const
-{
-    const int half = windowManagerKind_ == WindowManager::metacity ? 18 : 9;
-    return {outer.right() - half, outer.top() + half};
-}
-
 // openbox claims the screen (and answers _NET_SUPPORTING_WM_CHECK) well
 // before it listens for windows, and a window mapped in that gap is never
 // shown: seen under load, the program's window stayed unmapped for good.
 // Its --startup command runs once it listens, so that marks it ready.
 void XServerSession::startOpenbox()
 {
+    if (windowManagerKind_ == WindowManager::openboxLargeCaptions)
+        configureLargeCaptions();
     const QString readyMark = scratchPath(QStringLiteral("openbox-ready"));
     windowManager_ = std::make_unique<ChildProcess>(
         QStringLiteral("openbox"),
@@ -172,6 +172,25 @@ void XServerSession::startOpenbox()
                     QStringLiteral("touch '%1'").arg(readyMark)},
         environment_, scratchPath(QStringLiteral("openbox.log")));
     waitForWindowManager([&] { return QFile::exists(readyMark) && windowManagerAnswers(); });
+}
+
+// openbox reads the user's rc.xml instead of the system's: a copy of the
+// system's with the captions' font at 16 points instead of 8.
+void XServerSession::configureLargeCaptions()
+{
+    QFile system(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    if (!system.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read openbox's configuration /etc/xdg/openbox/rc.xml");
+    QString configuration = QString::fromUtf8(system.readAll());
+    static const QRegularExpression captionFontSize(
+        QStringLiteral("<font place=\"(?:Active|Inactive)Window\">\\s*<name>[^<]*</name>\\s*<size>(\\d+)"));
+    for (auto match = captionFontSize.match(configuration); match.hasMatch();
+         match = captionFontSize.match(configuration, match.capturedEnd()))
+        configuration.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("16"));
+    const QString directory = environment_.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/openbox");
+    QFile user(directory + QStringLiteral("/rc.xml"));
+    if (!QDir().mkpath(directory) || !user.open(QIODevice::WriteOnly) || user.write(configuration.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + user.fileName().toStdString());
 }
 
 // metacity takes over the root window's map requests before it announces

@@ -4,7 +4,6 @@
 #include "commandrunner.h"
 
 #include <QProcessEnvironment>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,12 +13,14 @@
 
 namespace e2e {
 
-// The window managers the program is tried under: openbox, and metacity, the
-// one of GNOME's classic session (a 37-pixel caption, no side borders, and
-// its own ideas of when a window may take the focus).
-enum class WindowManager { openbox, metacity };
+// The window managers the program is tried under: openbox; openbox with a
+// caption font twice its usual size, so that no frame is the one measured
+// under the plain openbox; and metacity, the one of GNOME's classic session
+// (a 37-pixel caption, no side borders, and its own ideas of when a window
+// may take the focus).
+enum class WindowManager { openbox, openboxLargeCaptions, metacity };
 
-// "openbox", "metacity": for test names and messages.
+// "openbox", "metacity", ...: for test names and messages.
 const char *nameOf(WindowManager windowManager);
 
 // A private X display for one test: Xvfb on a display number nobody else
@@ -46,10 +47,6 @@ public:
     // run on it reads or writes the user's real settings.
     QProcessEnvironment environment() const { return environment_; }
 
-    // Where the window manager draws the close button on the caption of a
-    // window with this outer rectangle.
-    QPoint closeButton(const QRect &outer) const;
-
     // Runs X tools against this display.
     const CommandRunner &commands() const { return commands_; }
 
@@ -60,6 +57,7 @@ private:
     void isolateUserDirectories();
     void startWindowManager();
     void startOpenbox();
+    void configureLargeCaptions();
     void startMetacity();
     void waitForWindowManager(const std::function<bool()> &ready);
     bool windowManagerAnswers() const;

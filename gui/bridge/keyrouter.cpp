@@ -42,14 +42,16 @@ bool IsMenuKey(const QKeyEvent& event)
 }
 
 // What a key types, as the keystroke event sees it: nothing for the keys
-// that move the focus or edit without typing; Ctrl with a letter types its
-// control character (Ctrl+A 1, Ctrl+H Backspace), Ctrl+Backspace DEL.
+// that move the focus or edit without typing, nor with Alt alone; Ctrl with
+// a letter types its control character (Ctrl+A 1, Ctrl+H Backspace),
+// Ctrl+Backspace DEL. Ctrl+Alt types what the key gives, as AltGr does.
 QString TypedText(const QKeyEvent& event)
 {
     const int key = event.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return {};
-    if (event.modifiers() & Qt::AltModifier) return {};
-    if (event.modifiers() & Qt::ControlModifier) {
+    const auto held = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (held == Qt::AltModifier) return {};
+    if (held == Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
         if (key == Qt::Key_Backspace) return QStringLiteral("\x7f");
     }

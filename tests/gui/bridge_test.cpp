@@ -317,6 +317,9 @@ TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
         {"Alt+G is for the menus and types nothing", "12", Qt::Key_G, Qt::AltModifier, "g", "12", {}},
         {"Alt+A, which the handler would keep, neither", "12", Qt::Key_A, Qt::AltModifier, "a", "12", {}},
         {"AltGr's character is seen like any other", "12", Qt::Key_At, Qt::GroupSwitchModifier, "@", "12@", {'@'}},
+        {"so is Ctrl+Alt's, which is AltGr on some keyboards", "12", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier,
+         "@", "12@", {'@'}},
+        {"and dropped like any other", "12", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "12", {'x'}},
         {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
     };
     for (const auto& b : kTypedBoxes)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <algorithm>
 
 #include "gui/bridge/delivery.h"
 #include "gui/controls/wincontrol.h"
@@ -40,50 +41,57 @@ void TPointerTracker::PointerAt(QWidget* widget, QPoint position)
     Settle(deepest, deepest->mapFrom(widget, position));
 }
 
-void TPointerTracker::PointerAtCursor()
+void TPointerTracker::PointerAtCursor() { SettleAt(QCursor::pos()); }
+
+bool TPointerTracker::SettleAt(QPoint global)
 {
-    const QPoint global = QCursor::pos();
     QWidget* under = QApplication::widgetAt(global);
     Settle(under, under ? under->mapFromGlobal(global) : QPoint());
+    return under != nullptr;
 }
 
 void TPointerTracker::PointerLeft(QWidget* widget)
 {
     const QPointer<QWidget> window = widget->window();
-    PointerAtCursor();
     const QPoint global = QCursor::pos();
-    if (window && !QApplication::widgetAt(global) && window->frameGeometry().contains(global)) WatchFrame(window);
+    const bool overAWidget = SettleAt(global);
+    if (window && window->isVisible() && !overAWidget && window->frameGeometry().contains(global)) WatchFrame(window);
 }
 
+// The pointer may cross several frames, of popups side by side, before the
+// watch on the first has come to its end: each window is watched on its own.
 void TPointerTracker::WatchFrame(QWidget* window)
 {
-    FFramed = window;
-    FOutsideOf = QRect();
+    const auto watched = std::find_if(FFramed.begin(), FFramed.end(), [window](const TFrameWatch& w) { return w.Window == window; });
+    if (watched != FFramed.end()) watched->OutsideOf = QRect();
+    else FFramed.push_back({window, QRect()});
     FFrameWatch.start();
 }
 
-// The pointer back inside the window is Qt's to report again. The pointer
+// The pointer back inside a window is Qt's to report again. The pointer
 // outside the frame has left the window for good once two looks in a row
 // find it there with the window standing still: while the user drags the
 // window by its frame, Qt learns each new place a moment after the pointer
-// has moved on.
+// has moved on. The watch goes on for as long as the pointer rests on a
+// frame, at the cost of asking the display where the pointer is.
 void TPointerTracker::CheckFrame()
 {
     const QPoint global = QCursor::pos();
     const QWidget* under = QApplication::widgetAt(global);
-    const bool gone = !FFramed || !FFramed->isVisible();
-    if (!gone && under && under->window() == FFramed) {
-        FFrameWatch.stop();
-        return;
-    }
-    if (!gone) {
-        const QRect frame = FFramed->frameGeometry();
-        const bool outsideTwice = FOutsideOf == frame;
-        FOutsideOf = frame.contains(global) ? QRect() : frame;
-        if (!outsideTwice || FOutsideOf.isNull()) return;
-    }
-    FFrameWatch.stop();
-    if (!gone) Deliver(TWinControl::FromHandle(FFramed), CM_MOUSELEAVE);
+    std::vector<QPointer<QWidget>> left;
+    std::erase_if(FFramed, [&](TFrameWatch& watch) {
+        if (!watch.Window || !watch.Window->isVisible()) return true;
+        if (under && under->window() == watch.Window) return true;
+        const QRect frame = watch.Window->frameGeometry();
+        const bool outsideTwice = watch.OutsideOf == frame;
+        watch.OutsideOf = frame.contains(global) ? QRect() : frame;
+        if (!outsideTwice || watch.OutsideOf.isNull()) return false;
+        left.push_back(watch.Window);
+        return true;
+    });
+    if (FFramed.empty()) FFrameWatch.stop();
+    for (const auto& window : left)
+        if (window) Deliver(TWinControl::FromHandle(window), CM_MOUSELEAVE);
 }
 
 void TPointerTracker::WindowHidden(const QWidget* window)

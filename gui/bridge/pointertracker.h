@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class TControl;
 
@@ -36,14 +37,19 @@ public:
 
 private:
     void Settle(QWidget* deepest, QPoint position);
+    bool SettleAt(QPoint global);
     void WatchFrame(QWidget* window);
     void CheckFrame();
+
+    struct TFrameWatch {
+        QPointer<QWidget> Window;  // a window whose frame the pointer went onto
+        QRect OutsideOf;           // its frame, when the last look found the pointer outside it
+    };
     TControl* Current() const;
 
     QPointer<QWidget> FClient;     // client widget of the windowed control under the pointer
     TControl* FGraphic = nullptr;  // its graphic child under the pointer, believed only while still its child
     unsigned FSettles = 0;         // tells a handler's own move of the pointer's control from ours
-    QPointer<QWidget> FFramed;     // the window whose frame the pointer is on
-    QRect FOutsideOf;              // that window's frame, when the last look found the pointer outside it
+    std::vector<TFrameWatch> FFramed;
     QTimer FFrameWatch;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
@@ -159,9 +160,14 @@ bool TWinControl::Focused() const { return FHandle && FHandle->hasFocus(); }
 void TWinControl::SetFocus()
 {
     HandleNeeded();
-    FHandle->setFocus(Qt::OtherFocusReason);
-    TFocusRequestEvent request;
-    QApplication::sendEvent(FHandle, &request);
+    // In the active window the focus moves at once, and the handlers it
+    // runs may do away with this control: touch nothing of it afterwards.
+    const QPointer<QWidget> handle = FHandle;
+    handle->setFocus(Qt::OtherFocusReason);
+    if (handle && !handle->isActiveWindow()) {
+        TFocusRequestEvent request;
+        QApplication::sendEvent(handle, &request);
+    }
 }
 
 void TWinControl::InsertControl(TControl* control)

@@ -335,9 +335,9 @@ void TForm::ShowWindow()
 {
     // A form is placed by its Position when it first shows; later showings
     // keep wherever it was left.
-    if (!FShownBefore) PlaceByPosition();
     // Another window may have shown meanwhile what frame this style gets.
     if (!FFramed) FitClientSizeSet();
+    if (!FShownBefore) PlaceByPosition();
     HandleNeeded();
     auto* window = Window();
     FShownBefore = true;
@@ -395,11 +395,15 @@ void TForm::TakeBoundsFromWindow()
 bool TForm::CorrectFrame(const TRect& frame)
 {
     const bool sizedRight = frame == Frame();
+    const bool firstFraming = !FFramed && IsNull(FRealFrame);
     FFramed = true;
     FRealFrame = frame;
     TWindowFrames::Learn(FBorderStyle, frame);
     FTakingBounds = true;
     FitClientSizeSet();
+    // A form centred for the size it was shown with is centred again for
+    // the size the real frame gives it.
+    if (firstFraming && !sizedRight) PlaceByPosition();
     FTakingBounds = false;
     ApplySizeLimits();
     const bool placedByManager = FPosition == poDefault || FPosition == poDefaultPosOnly;

@@ -43,8 +43,9 @@ protected:
         program_.movePointer({box.center().x(), box.bottom() + 40});
         program_.glidePointer(box.center());
         const WindowId popup = program_.waitForWindow(title);
-        client_ = program_.geometry(popup).topLeft();
-        clientSize_ = program_.geometry(popup).size();
+        const QRect client = program_.settledGeometry(popup);
+        client_ = client.topLeft();
+        clientSize_ = client.size();
         return popup;
     }
 
@@ -80,16 +81,18 @@ protected:
         return image;
     }
 
-    // Whether the circle shows its glint: a white core along its ring.
-    bool circleGlints(int circleIndex) const
+    // Whether the circle shows its glint: a white core along its ring,
+    // where the circle at rest showed none.
+    bool circleGlints(int circleIndex, const QImage &atRest) const
     {
+        const auto whitish = [](QRgb pixel) { return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 224; };
         const QImage screen = program_.screenshot();
         const QRect box = onScreen(circles[circleIndex].box);
+        int core = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                if (std::min({qRed(screen.pixel(x, y)), qGreen(screen.pixel(x, y)), qBlue(screen.pixel(x, y))}) > 224)
-                    return true;
-        return false;
+                core += whitish(screen.pixel(x, y)) && !whitish(atRest.pixel(x, y));
+        return core > 10;
     }
 
     QImage settingsMenuAtStart_;
@@ -97,13 +100,14 @@ protected:
 
 TEST_P(RoadsOnDesktop, TheFirstHoverOfBaseAddressActivatesItsPopupWithTheJumpersOf300)
 {
+    const QImage atRest = program_.screenshot();
     const WindowId popup = hover(0, basePopup);
     program_.waitUntilActive(popup);
     std::vector<QRect> rows;
     for (int row = 0; row < 5; ++row)
         rows.push_back(baseJumper(row));
     EXPECT_TRUE(jumpersShow(rows, "CCCOO"));
-    EXPECT_TRUE(waitFor([&] { return circleGlints(0); }, 10s)) << "the circle of the active popup does not glint";
+    EXPECT_TRUE(waitFor([&] { return circleGlints(0, atRest); }, 10s)) << "the circle of the active popup does not glint";
     EXPECT_EQ(clientSize_.height(), basePopupHeight);
 }
 
@@ -159,7 +163,8 @@ TEST_P(RoadsOnDesktop, KeysThatTypeNoHexDigitLeaveTheAddressBoxAndTheJumpersAlon
     std::vector<QRect> rows;
     for (int row = 0; row < 5; ++row)
         rows.push_back(baseJumper(row));
-    // "3000" keeps the jumpers of 300, and masks to 0 on the feedback label.
+    // The box took the 0 after all the other keys: "3000" masks to 0, and
+    // every jumper closes.
     EXPECT_TRUE(jumpersShow(rows, "CCCCC"));
     EXPECT_EQ(program_.pixel(at(baseBox.bottomLeft() + QPoint(3, -3))), QColor(Qt::white)) << "the box turned grey";
     program_.pressKeys(QStringLiteral("BackSpace"));
@@ -183,14 +188,15 @@ TEST_P(WindowsOnDesktop, TheHelpAndSupportWindowsHaveTheirClientSizes)
 {
     const WindowId main = program_.waitForWindow(QStringLiteral("Setup"));
     // A 1280 x 1024 screen scales the help window's 305 x 138 by 1.6.
-    EXPECT_EQ(program_.geometry(waitForHelpWindow(program_)).size(), QSize(488, 221));
+    EXPECT_EQ(program_.settledGeometry(waitForHelpWindow(program_)).size(), QSize(488, 221));
     closeHelpWindow(program_);
     program_.click(program_.geometry(main).bottomRight() - QPoint(20, 20));
     program_.waitUntilActive(main);
     program_.pressKeys(QStringLiteral("alt+h"));
     program_.waitForPopupMenu();
     program_.pressKeys(QStringLiteral("t"));
-    EXPECT_EQ(program_.geometry(program_.waitForWindow(QStringLiteral("Technical Support"))).size(), QSize(305, 122));
+    EXPECT_EQ(program_.settledGeometry(program_.waitForWindow(QStringLiteral("Technical Support"))).size(),
+              QSize(305, 122));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsOnDesktop,

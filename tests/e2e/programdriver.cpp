@@ -96,7 +96,8 @@ WindowId ProgramDriver::waitForWindow(const QString &title, std::chrono::millise
 
 // Qt names the type of a menu's window only the first time: a menu opened
 // again gets a new window typed as a normal one. Like every menu window,
-// it is override-redirect: the window manager leaves it alone.
+// it is override-redirect, which no normal window of the program is (a
+// combo box's list and a tooltip are, but they carry types of their own).
 bool ProgramDriver::overridesRedirect(WindowId window) const
 {
     const QString report = QString::fromLocal8Bit(
@@ -108,8 +109,10 @@ std::optional<WindowId> ProgramDriver::popupMenu() const
 {
     for (WindowId window : visibleWindowsOfProgram()) {
         const QStringList types = atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
-        if (types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
-            || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")) || overridesRedirect(window))
+        const bool menuType = types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+                           || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"));
+        const bool untyped = types.isEmpty() || types == QStringList{QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")};
+        if (menuType || (untyped && overridesRedirect(window)))
             return window;
     }
     return std::nullopt;
@@ -150,6 +153,29 @@ QMargins ProgramDriver::frameExtents(WindowId window) const
     if (!match.hasMatch())
         fail(QStringLiteral("the window has no frame extents:\n%1").arg(report));
     return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt()};
+}
+
+// The window manager frames a window a moment after it maps it, and the
+// program may then correct its size once more: the geometry counts once
+// the frame is there and three looks in a row agree.
+QRect ProgramDriver::settledGeometry(WindowId window) const
+{
+    QRect last;
+    int agreeing = 0;
+    const auto framed = [&] {
+        return commands_
+            .output(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")})
+            .contains('=');
+    };
+    const bool settled = waitFor([&] {
+        const QRect now = geometry(window);
+        agreeing = now == last && framed() ? agreeing + 1 : 0;
+        last = now;
+        return agreeing >= 2;
+    }, 10s, 100ms);
+    if (!settled)
+        fail(QStringLiteral("window %1 kept changing its geometry or was never framed").arg(window));
+    return last;
 }
 
 QRect ProgramDriver::outerGeometry(WindowId window) const

@@ -52,6 +52,10 @@ public:
     // window manager's frame).
     QRect geometry(WindowId window) const;
 
+    // The same, once the window manager has framed the window and its
+    // geometry has stopped changing.
+    QRect settledGeometry(WindowId window) const;
+
     // The window's outer rectangle on the screen: its client area with the
     // window manager's frame around it (_NET_FRAME_EXTENTS).
     QRect outerGeometry(WindowId window) const;

@@ -100,6 +100,12 @@ bool XServerSession::tryXServerOn(int displayNumber)
 {
     display_ = QStringLiteral(":%1").arg(displayNumber);
     environment_ = QProcessEnvironment::systemEnvironment();
+    // Keys compose as the keyboard map and the locale's compose table say,
+    // not as an input method of the caller's desktop would.
+    environment_.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
+    environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const char *name : {"XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS"})
+        environment_.remove(QString::fromLatin1(name));
     environment_.insert(QStringLiteral("DISPLAY"), display_);
     environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
     commands_ = CommandRunner(environment_);
@@ -184,9 +190,13 @@ void XServerSession::configureLargeCaptions()
     QString configuration = QString::fromUtf8(system.readAll());
     static const QRegularExpression captionFontSize(
         QStringLiteral("<font place=\"(?:Active|Inactive)Window\">\\s*<name>[^<]*</name>\\s*<size>(\\d+)"));
+    int replaced = 0;
     for (auto match = captionFontSize.match(configuration); match.hasMatch();
-         match = captionFontSize.match(configuration, match.capturedEnd()))
+         match = captionFontSize.match(configuration, match.capturedEnd()), ++replaced)
         configuration.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("16"));
+    if (replaced != 2)
+        throw std::runtime_error("openbox's configuration names the captions' fonts in an unexpected way; found "
+                                 + std::to_string(replaced) + " of 2");
     const QString directory = environment_.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/openbox");
     QFile user(directory + QStringLiteral("/rc.xml"));
     if (!QDir().mkpath(directory) || !user.open(QIODevice::WriteOnly) || user.write(configuration.toUtf8()) < 0)

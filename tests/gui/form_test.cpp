@@ -177,6 +177,30 @@ TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
     TWindowFrames::Reset();
 }
 
+// A centred form whose size changes with the real frame stays centred.
+TEST(Form, ACentredFormIsCentredForTheSizeTheRealFrameGivesIt)
+{
+    for (const bool learnedBeforeShowing : {false, true}) {
+        SCOPED_TRACE(learnedBeforeShowing ? "another window showed the real frame first" : "its own frame shows it");
+        TWindowFrames::Reset();
+        uitest::LearnFrame(bsSizeable);
+        const TRect real = TWindowFrames::Expected(bsSizeable);
+        TWindowFrames::Learn(bsSizeable, {real.Left, real.Top + 30, real.Right, real.Bottom});
+        TForm form(nullptr);
+        form.SetClientWidth(305);
+        form.SetClientHeight(122);
+        form.SetPosition(poScreenCenter);
+        if (learnedBeforeShowing) TWindowFrames::Learn(bsSizeable, real);
+        form.Show();
+        uitest::ProcessEvents();
+        uitest::ProcessEvents();
+        const QRect outer = form.Handle()->frameGeometry();
+        EXPECT_EQ(outer.size(), QSize(305 + real.Left + real.Right, 122 + real.Top + real.Bottom));
+        EXPECT_EQ(outer.topLeft(), QPoint((Screen->Width() - outer.width()) / 2, (Screen->Height() - outer.height()) / 2));
+    }
+    TWindowFrames::Reset();
+}
+
 } // namespace
 
 namespace {

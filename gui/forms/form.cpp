@@ -1,5 +1,6 @@
 #include "gui/forms/form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -344,9 +345,11 @@ void TForm::ShowWindow()
     if (FWindowState == wsMaximized) window->showMaximized();
     else if (FWindowState == wsMinimized) window->showMinimized();
     else window->showNormal();
-    // Showing a window makes it the active one, as users of the program
-    // expect; Qt leaves that to the window manager, which may not do it.
-    if (FWindowState != wsMinimized) window->activateWindow();
+    // Showing a window while the program is in use makes it the active one,
+    // as users of the program expect; Qt leaves that to the window manager,
+    // which may not do it. A program starting up leaves its first windows
+    // to the window manager, which is busy framing them.
+    if (FWindowState != wsMinimized && QApplication::activeWindow()) window->ActivateWhenShown();
     // A window showing without a focused control gives the focus to the
     // first control in tab order; Qt would follow the order the widgets
     // were made in.

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include "gui/core/guardedcall.h"
 #include "gui/forms/form.h"
@@ -45,9 +46,25 @@ void TFormWindow::RemoveMenuBar()
 
 int TFormWindow::MenuBarHeight() const { return FMenuBar ? FMenuBar->sizeHint().height() : 0; }
 
+void TFormWindow::ActivateWhenShown()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || handle->isExposed()) {
+        activateWindow();
+        return;
+    }
+    if (!FActivationPending) handle->installEventFilter(this);
+    FActivationPending = true;
+}
+
 bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FClient && event->type() == QEvent::Paint) FAwaitsPaint = false;
+    if (FActivationPending && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        FActivationPending = false;
+        watched->removeEventFilter(this);
+        activateWindow();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -56,6 +73,10 @@ bool TFormWindow::event(QEvent* event)
     if (event->type() == QEvent::Show) {
         FAwaitsPaint = true;
         FPaintWait.start();
+    }
+    if (event->type() == QEvent::Hide && FActivationPending) {
+        FActivationPending = false;
+        if (windowHandle()) windowHandle()->removeEventFilter(this);
     }
     bool handled = false;
     if (FForm) RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });

@@ -22,6 +22,10 @@ public:
     // Shown and not painted since. A window that stays unexposed for a
     // while stops counting as waiting, so it cannot hold idle moments back.
     bool AwaitsPaint() const { return FAwaitsPaint; }
+    // Makes the window the active one once it is on the screen: asked for
+    // while the window manager is still mapping it, the activation could
+    // leave the window one pixel small.
+    void ActivateWhenShown();
 
 protected:
     bool event(QEvent* event) override;
@@ -35,5 +39,6 @@ private:
     QWidget* FClient;
     QMenuBar* FMenuBar = nullptr;
     bool FAwaitsPaint = false;
+    bool FActivationPending = false;
     QTimer FPaintWait;
 };

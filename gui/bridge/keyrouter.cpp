@@ -108,6 +108,7 @@ void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
     if (auto* graphic = dynamic_cast<TGraphicControl*>(&control)) {
         graphic->Parent()->Handle()->setFocus(reason);
         graphic->Parent()->SetFocusedGraphic(graphic);
+        graphic->Invalidate();  // its frame, also when it had the focus already
         return;
     }
     auto& windowed = static_cast<TWinControl&>(control);

@@ -7,8 +7,9 @@
 // With TabStop it takes the keyboard focus from Tab and Shift+Tab, never
 // from a click, so a click leaves the focus where it was. It holds the focus
 // inside its parent's window: while it does, the parent hands it the keys
-// (WM_KEYDOWN), and it hears WM_SETFOCUS and WM_KILLFOCUS as the focus
-// comes and goes.
+// (WM_KEYDOWN), it hears WM_SETFOCUS and WM_KILLFOCUS as the focus comes
+// and goes, and the parent draws a focus frame around it once the keyboard
+// has moved the focus in that window.
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner) : TControl(owner) {}

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -381,7 +382,24 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
         painter.setClipRect(bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintOnSurface(*control, painter, FSurface.Image(), control->BoundsRect());
+        if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);
     }
+}
+
+// Shown as Qt's styles show the focus of a standard control: only while
+// the window has the focus on it, and only once the keyboard has moved the
+// focus in that window, so that a window used with the mouse alone never
+// shows one. A plain line in the highlight colour, two pixels inside the
+// control's edge where most controls draw their outline: the style's own
+// translucent frame all but vanishes on a dark control.
+void TWinControl::PaintFocusFrame(QPainter& painter, const TControl& control)
+{
+    if (!Focused() || !FHandle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    const TSavedPainterState saved(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(FHandle->palette().color(QPalette::Highlight), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(2, 2, control.Width() - 5, control.Height() - 5));
 }
 
 void TWinControl::WndProc(TMessage& message)

@@ -108,6 +108,7 @@ private:
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintSelf(QPainter& painter);
     void PaintGraphicChildren(QPainter& painter, const QRegion& area);
+    void PaintFocusFrame(QPainter& painter, const TControl& control);
 
     std::vector<TControl*> FControls;
     QWidget* FHandle = nullptr;

@@ -1,9 +1,10 @@
 // Windowless controls that take the focus: Tab and Shift+Tab reach them
 // after their panel's windowed controls, top to bottom; Space clicks the
-// one holding the focus.
+// one holding the focus; a focus frame shows where the keyboard put it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,13 @@ struct TWindowlessFixture {
         else uitest::PressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
         uitest::ProcessEvents();
     }
+
+    // What the panel paints, its box left out: the box shows the focus its own way.
+    QImage PanelShows()
+    {
+        uitest::Snapshot(*panel);
+        return panel->Surface().Image().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 TEST(WindowlessFocus, TabWalksEachPanelsWindowedControlsThenItsWindowlessOnesTopToBottom)
@@ -183,6 +191,38 @@ TEST(WindowlessFocus, SpaceClicksTheWindowlessControlHoldingTheFocusOncePerPress
     QApplication::sendEvent(QApplication::focusWidget(), &held);
     EXPECT_EQ(f.heard, (std::vector<std::string>{"WM_SETFOCUS High", "WM_KILLFOCUS High", "WM_SETFOCUS Middle",
                                                  "Click Middle", "OnClick"}));
+}
+
+TEST(WindowlessFocus, AFocusFrameShowsOnlyWhereTheKeyboardMovedTheFocus)
+{
+    TWindowlessFixture f;
+    const QImage untouched = f.PanelShows();
+    uitest::ClickAt(*f.panel, 20, 20);
+    uitest::ProcessEvents();
+    EXPECT_EQ(f.Focus(), "Edit") << "a click leaves the focus where it was";
+    EXPECT_EQ(f.heard, (std::vector<std::string>{"Click High", "OnClick"}));
+    EXPECT_TRUE(f.PanelShows() == untouched) << "a click drew something";
+
+    // Given by the program, the focus shows no frame until the keyboard moves it.
+    f.high->SetFocus();
+    uitest::ProcessEvents();
+    ASSERT_TRUE(f.high->Focused());
+    EXPECT_TRUE(f.PanelShows() == untouched) << "a frame before any key";
+    f.edit->SetFocus();
+
+    f.Tab();
+    const QImage framed = f.PanelShows();
+    const QRect spot(10, 10, 40, 20);
+    EXPECT_FALSE(framed.copy(spot) == untouched.copy(spot)) << "no frame on the spot reached by Tab";
+    QImage outside = framed;
+    QImage before = untouched;
+    for (auto* image : {&outside, &before})
+        for (int y = spot.top(); y <= spot.bottom(); ++y)
+            for (int x = spot.left(); x <= spot.right(); ++x) image->setPixel(x, y, 0);
+    EXPECT_TRUE(outside == before) << "the frame reaches beyond its spot";
+
+    f.Tab();
+    EXPECT_TRUE(f.PanelShows().copy(spot) == untouched.copy(spot)) << "the frame stayed behind";
 }
 
 } // namespace

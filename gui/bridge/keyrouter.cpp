@@ -120,7 +120,8 @@ void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
 bool TKeyRouter::PressFocusedGraphic(TWinControl& control, const QKeyEvent& event)
 {
     auto* graphic = control.FocusedGraphic();
-    if (!graphic || event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier) return false;
+    if (!graphic || !graphic->CanFocus() || event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier)
+        return false;
     if (event.isAutoRepeat()) return true;
     TMessage message{WM_KEYDOWN, VK_SPACE, 0, 0};
     Deliver(graphic, message);

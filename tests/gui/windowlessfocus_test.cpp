@@ -179,7 +179,7 @@ TEST(WindowlessFocus, TheFocusedWindowlessControlIsKnownToItsParentAndHearsTheFo
     EXPECT_EQ(f.heard, std::vector<std::string>{"WM_KILLFOCUS Middle"});
 }
 
-TEST(WindowlessFocus, SpaceClicksTheWindowlessControlHoldingTheFocusOncePerPress)
+TEST(WindowlessFocus, SpaceClicksTheEnabledWindowlessControlHoldingTheFocusOncePerPress)
 {
     TWindowlessFixture f;
     uitest::PressKey(Qt::Key_Space, " ");
@@ -189,6 +189,8 @@ TEST(WindowlessFocus, SpaceClicksTheWindowlessControlHoldingTheFocusOncePerPress
     uitest::PressKey(Qt::Key_Space, " ");
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
     QApplication::sendEvent(QApplication::focusWidget(), &held);
+    f.middle->SetEnabled(false);  // as the mouse cannot click it, nor can Space
+    uitest::PressKey(Qt::Key_Space, " ");
     EXPECT_EQ(f.heard, (std::vector<std::string>{"WM_SETFOCUS High", "WM_KILLFOCUS High", "WM_SETFOCUS Middle",
                                                  "Click Middle", "OnClick"}));
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +67,8 @@ template <class T> T* Place(T* control, TWinControl* parent, int left, int top, 
 //     creation, the spots Low (10, 90), High (10, 10), Middle (10, 50),
 //     Beside (60, 50) on Middle's row, Lazy (10, 120) without TabStop, and
 //     Off (60, 120), disabled;
-//   the buttons First and Second, with Second first in tab order, and a
-//   read-only Memo.
+//   the buttons First and Second, with Second first in tab order, a
+//   read-only Memo, and the spot Corner on the form itself.
 struct TWindowlessFixture {
     std::vector<std::string> heard;
     std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
@@ -83,6 +84,7 @@ struct TWindowlessFixture {
     TButton* first = Place(new TButton(&f), &f, 210, 10, 60, 25);
     TButton* second = Place(new TButton(&f), &f, 210, 40, 60, 25);
     TMemo* memo = Place(new TMemo(&f), &f, 210, 80, 100, 60);
+    TSpot* corner = Place(new TSpot(&f, "Corner", heard), &f, 320, 10);
 
     TWindowlessFixture()
     {
@@ -110,7 +112,7 @@ struct TWindowlessFixture {
     // The name of what holds the focus: a spot, or a windowed control.
     std::string Focus() const
     {
-        for (auto* spot : {low, high, middle, beside, lazy, off})
+        for (auto* spot : {low, high, middle, beside, lazy, off, corner})
             if (spot->Focused()) return spot->Name();
         auto* control = TWinControl::FromHandle(QApplication::focusWidget());
         return control ? control->Name() : "nothing";
@@ -118,7 +120,7 @@ struct TWindowlessFixture {
 
     void Tab(bool forward = true)
     {
-        if (forward) uitest::PressKey(Qt::Key_Tab);
+        if (forward) uitest::PressKey(Qt::Key_Tab, "\t");
         else uitest::PressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
         uitest::ProcessEvents();
     }
@@ -139,8 +141,10 @@ TEST(WindowlessFocus, TabWalksEachPanelsWindowedControlsThenItsWindowlessOnesTop
         std::vector<std::string> visited;
     };
     const TCase cases[] = {
-        {"forward, round the end", true, {"High", "Middle", "Beside", "Low", "Second", "First", "Memo", "Edit", "High"}},
-        {"back, round the start", false, {"Memo", "First", "Second", "Low", "Beside", "Middle", "High", "Edit", "Memo"}},
+        {"forward, round the end", true,
+         {"High", "Middle", "Beside", "Low", "Second", "First", "Memo", "Corner", "Edit", "High"}},
+        {"back, round the start", false,
+         {"Corner", "Memo", "First", "Second", "Low", "Beside", "Middle", "High", "Edit", "Corner"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +155,29 @@ TEST(WindowlessFocus, TabWalksEachPanelsWindowedControlsThenItsWindowlessOnesTop
             visited.push_back(f.Focus());
         }
         EXPECT_EQ(visited, c.visited);
+    }
+}
+
+TEST(WindowlessFocus, AnEditableMultiLineBoxTypesTabAndAReadOnlyOnePassesItOn)
+{
+    struct TCase {
+        const char* name;
+        bool readOnly;
+        std::string focus;
+        std::string text;
+    };
+    const TCase cases[] = {
+        {"read-only", true, "Corner", ""},
+        {"editable", false, "Memo", "\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindowlessFixture f;
+        f.memo->SetReadOnly(c.readOnly);
+        f.memo->SetFocus();
+        f.Tab();
+        EXPECT_EQ(f.Focus(), c.focus);
+        EXPECT_EQ(static_cast<QPlainTextEdit*>(f.memo->Handle())->toPlainText().toStdString(), c.text);
     }
 }
 

@@ -102,13 +102,15 @@ bool TKeyRouter::MoveFocus(TWinControl& control, const QKeyEvent& event)
 }
 
 // With the reason a key gives, so that a box selects its text as the
-// keyboard brings the focus to it.
+// keyboard brings the focus to it. Moving Qt's focus comes last: the
+// handlers it runs may do away with the controls.
 void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
 {
     if (auto* graphic = dynamic_cast<TGraphicControl*>(&control)) {
-        graphic->Parent()->Handle()->setFocus(reason);
-        graphic->Parent()->SetFocusedGraphic(graphic);
+        auto* parent = graphic->Parent();
+        parent->SetFocusedGraphic(graphic);
         graphic->Invalidate();  // its frame, also when it had the focus already
+        parent->Handle()->setFocus(reason);
         return;
     }
     auto& windowed = static_cast<TWinControl&>(control);

@@ -8,9 +8,7 @@ bool TGraphicControl::Focused() const { return Parent() && Parent()->FocusedGrap
 
 void TGraphicControl::SetFocus()
 {
-    if (!Parent()) return;
-    Parent()->SetFocus();
-    Parent()->SetFocusedGraphic(this);
+    if (Parent()) Parent()->FocusGraphic(this);
 }
 
 void TGraphicControl::WndProc(TMessage& message)

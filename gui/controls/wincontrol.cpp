@@ -167,6 +167,17 @@ bool TWinControl::Focused() const { return FHandle && FHandle->hasFocus(); }
 void TWinControl::SetFocus()
 {
     SetFocusedGraphic(nullptr);
+    TakeFocus();
+}
+
+void TWinControl::FocusGraphic(TGraphicControl* control)
+{
+    SetFocusedGraphic(control);
+    TakeFocus();
+}
+
+void TWinControl::TakeFocus()
+{
     HandleNeeded();
     // In the active window the focus moves at once, and the handlers it
     // runs may do away with this control: touch nothing of it afterwards.

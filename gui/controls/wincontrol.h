@@ -45,6 +45,9 @@ public:
     // The windowless child that holds the focus whenever this control's
     // window does; null when the window holds it itself.
     TGraphicControl* FocusedGraphic() const { return FFocusedGraphic; }
+    // Gives this control's window the focus, and within it the windowless
+    // child `control`.
+    void FocusGraphic(TGraphicControl* control);
     // Hands the focus within this control's window to a windowless child,
     // or back to the window (null). The child losing it hears WM_KILLFOCUS
     // and the one getting it WM_SETFOCUS, if the window has the focus now.
@@ -104,6 +107,7 @@ protected:
 
 private:
     void CreateChildHandles();
+    void TakeFocus();
     void DestroyHandle();
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintSelf(QPainter& painter);

@@ -206,6 +206,19 @@ TEST(WindowlessFocus, TheFocusedWindowlessControlIsKnownToItsParentAndHearsTheFo
     EXPECT_EQ(f.heard, std::vector<std::string>{"WM_KILLFOCUS Middle"});
 }
 
+TEST(WindowlessFocus, AnEntryHandlerMayDoAwayWithTheControlTabIsTakingTheFocusTo)
+{
+    TWindowlessFixture f;
+    f.second->SetFocus();
+    f.panel->OnEnter = [&f](TObject*) {
+        delete f.low;
+        f.low = nullptr;
+    };
+    f.Tab(false);  // back into the panel, onto Low
+    EXPECT_EQ(f.panel->FocusedGraphic(), nullptr);
+    EXPECT_EQ(TWinControl::FromHandle(QApplication::focusWidget()), f.panel);
+}
+
 TEST(WindowlessFocus, SpaceClicksTheEnabledWindowlessControlHoldingTheFocusOncePerPress)
 {
     TWindowlessFixture f;

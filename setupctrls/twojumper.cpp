@@ -18,6 +18,7 @@ TTwoJumper::TTwoJumper(TComponent* owner) : TGraphicControl(owner)
 {
     SetWidth(34);
     SetHeight(18);
+    SetTabStop(true);
 }
 
 void TTwoJumper::SetClosed(bool value)

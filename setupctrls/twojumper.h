@@ -7,7 +7,8 @@ enum TOrientationType : unsigned char { otUp, otDown, otLeft, otRight };
 
 // A two-pin jumper as the user sees it on the card: an open header (a grey
 // body with two yellow pins) or one covered by its cap. A click toggles it;
-// on a radio panel with RadioEnabled the panel then opens the others.
+// on a radio panel with RadioEnabled the panel then opens the others. Tab
+// reaches it, and Space then toggles it as a click does.
 class TTwoJumper : public TGraphicControl {
 public:
     explicit TTwoJumper(TComponent* owner);

@@ -50,7 +50,7 @@ TEventBridge::TEventBridge(QApplication& application)
 {
     application.installEventFilter(this);
     connect(&application, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { RunGuarded([&] { FFocus.FocusMoved(now); }); });
+            [this](QWidget* old, QWidget* now) { RunGuarded([&] { FFocus.FocusMoved(old, now); }); });
 }
 
 bool TEventBridge::eventFilter(QObject* watched, QEvent* event)

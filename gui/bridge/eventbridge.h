@@ -14,9 +14,11 @@ class QWidget;
 // every widget of the application and tells the controls what happened in
 // their words: the pointer entering and leaving (CM_MOUSEENTER,
 // CM_MOUSELEAVE), mouse buttons, the focus entering and leaving containers
-// (CM_ENTER, CM_EXIT), a window's activation (WM_ACTIVATE) and its closing
-// (WM_CLOSE), and typed keys. Nothing reaches a control that is being
-// destroyed or has lost its window.
+// (CM_ENTER, CM_EXIT) and windowless controls (WM_SETFOCUS, WM_KILLFOCUS),
+// a window's activation (WM_ACTIVATE) and its closing (WM_CLOSE), and keys:
+// Tab moving the focus, Space for a windowless control (WM_KEYDOWN), typed
+// characters. Nothing reaches a control that is being destroyed or has lost
+// its window.
 class TEventBridge : public QObject {
 public:
     explicit TEventBridge(QApplication& application);

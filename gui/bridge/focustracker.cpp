@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/bridge/delivery.h"
+#include "gui/controls/graphiccontrol.h"
 #include "gui/controls/wincontrol.h"
 
 namespace {
@@ -18,7 +19,24 @@ std::size_t SharedLength(const std::vector<QPointer<QWidget>>& a, const std::vec
 
 } // namespace
 
-void TFocusTracker::FocusMoved(QWidget* widget)
+void TFocusTracker::FocusMoved(QWidget* old, QWidget* widget)
+{
+    FollowWindowless(old, widget);
+    FollowWindowed(widget);
+}
+
+void TFocusTracker::FollowWindowless(QWidget* old, QWidget* widget)
+{
+    if (auto* left = old ? FocusedControlOf(old) : nullptr; left && left->FocusedGraphic()) {
+        auto* graphic = left->FocusedGraphic();
+        if (widget && widget->window() == old->window()) left->SetFocusedGraphic(nullptr);
+        Deliver(graphic, WM_KILLFOCUS);
+    }
+    if (auto* reached = widget ? FocusedControlOf(widget) : nullptr; reached && reached->FocusedGraphic())
+        Deliver(reached->FocusedGraphic(), WM_SETFOCUS);
+}
+
+void TFocusTracker::FollowWindowed(QWidget* widget)
 {
     if (widget) {
         if (auto* control = FocusedControlOf(widget)) Follow(widget->window(), PathTo(*control));
@@ -32,7 +50,7 @@ void TFocusTracker::FocusMoved(QWidget* widget)
 
 void TFocusTracker::FocusRequested(QWidget* widget)
 {
-    if (widget->window()->focusWidget() == widget) FocusMoved(widget);
+    if (widget->window()->focusWidget() == widget) FollowWindowed(widget);
 }
 
 TFocusTracker::TPath TFocusTracker::PathTo(TWinControl& control)

@@ -8,6 +8,8 @@
 
 #include "gui/bridge/delivery.h"
 #include "gui/controls/button.h"
+#include "gui/controls/graphiccontrol.h"
+#include "gui/controls/taborder.h"
 #include "gui/core/guardedcall.h"
 
 namespace {
@@ -75,10 +77,57 @@ bool TKeyRouter::KeyPressed(QWidget* widget, QKeyEvent& event)
     if (FRetyping) return false;
     auto* control = FocusedControlOf(widget);
     if (!control || !Reachable(*control)) return false;
-    const bool handled = PressButtonFor(*control, event) || FilterTyped(widget, *control, event);
+    const bool handled = MoveFocus(*control, event) || PressFocusedGraphic(*control, event) ||
+                         PressButtonFor(*control, event) || FilterTyped(widget, *control, event);
     // Taken, so that Qt offers it to no parent widget either.
     if (handled) event.accept();
     return handled;
+}
+
+bool TKeyRouter::MoveFocus(TWinControl& control, const QKeyEvent& event)
+{
+    const bool back = event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier));
+    if ((event.key() != Qt::Key_Tab && !back) || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    if (control.WantsTab()) return false;
+    TWinControl& window = WindowOf(control);
+    const TControl* from = &control;
+    if (auto* graphic = control.FocusedGraphic()) from = graphic;
+    TControl* to = TTabOrder(window).Next(from, !back);
+    if (!to) return false;
+    // As Qt does on Tab, even when the focus stays where it is: from now on
+    // the window shows where its focus is.
+    window.Handle()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    FocusByKeyboard(*to, back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+// With the reason a key gives, so that a box selects its text as the
+// keyboard brings the focus to it. Moving Qt's focus comes last: the
+// handlers it runs may do away with the controls.
+void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
+{
+    if (auto* graphic = dynamic_cast<TGraphicControl*>(&control)) {
+        auto* parent = graphic->Parent();
+        parent->SetFocusedGraphic(graphic);
+        graphic->Invalidate();  // its frame, also when it had the focus already
+        parent->Handle()->setFocus(reason);
+        return;
+    }
+    auto& windowed = static_cast<TWinControl&>(control);
+    windowed.SetFocusedGraphic(nullptr);
+    windowed.Handle()->setFocus(reason);
+}
+
+// Space clicks the windowless control that holds the focus, once per press.
+bool TKeyRouter::PressFocusedGraphic(TWinControl& control, const QKeyEvent& event)
+{
+    auto* graphic = control.FocusedGraphic();
+    if (!graphic || !graphic->CanFocus() || event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier)
+        return false;
+    if (event.isAutoRepeat()) return true;
+    TMessage message{WM_KEYDOWN, VK_SPACE, 0, 0};
+    Deliver(graphic, message);
+    return message.WParam == 0;
 }
 
 bool TKeyRouter::PressButtonFor(TWinControl& control, const QKeyEvent& event)

@@ -6,16 +6,20 @@
 
 class QInputMethodEvent;
 class QKeyEvent;
+class TControl;
 class TWinControl;
 
-// What the keys do before the focused widget sees them. Return presses the
-// form's default button and Esc its cancel button; a focused button takes
-// Return itself, and a multi-line box keeps it. Every typed character then
-// goes to the focused control as WM_CHAR, where its keystroke event may
-// replace the character (the widget gets the replacement instead) or drop
-// it (the widget gets nothing): plain keys, and the text that dead keys,
-// compose sequences and input methods commit. Alt with a character key
-// belongs to the menus and types nothing.
+// What the keys do before the focused widget sees them. Tab and Shift+Tab
+// move the focus along the window's tab order, windowless controls included
+// (a box that types Tab keeps it). A windowless control holding the focus
+// gets Space as WM_KEYDOWN. Return presses the form's default button and
+// Esc its cancel button; a focused button takes Return itself, and a
+// multi-line box keeps it. Every typed character then goes to the focused
+// control as WM_CHAR, where its keystroke event may replace the character
+// (the widget gets the replacement instead) or drop it (the widget gets
+// nothing): plain keys, and the text that dead keys, compose sequences and
+// input methods commit. Alt with a character key belongs to the menus and
+// types nothing.
 class TKeyRouter {
 public:
     // A key pressed while `widget` has the focus. Returns whether it has
@@ -27,6 +31,9 @@ public:
     bool InputCommitted(QWidget* widget, QInputMethodEvent& event);
 
 private:
+    static bool MoveFocus(TWinControl& control, const QKeyEvent& event);
+    static void FocusByKeyboard(TControl& control, Qt::FocusReason reason);
+    static bool PressFocusedGraphic(TWinControl& control, const QKeyEvent& event);
     static bool PressButtonFor(TWinControl& control, const QKeyEvent& event);
     bool FilterTyped(QWidget* widget, TWinControl& control, const QKeyEvent& event);
     static QString Filtered(const QPointer<QWidget>& alive, TWinControl& control, const QString& typed);

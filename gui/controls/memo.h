@@ -19,6 +19,8 @@ public:
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
     bool WantsReturn() const override { return true; }
+    // Qt's editable text boxes type Tab; read-only ones pass it on.
+    bool WantsTab() const override { return !FReadOnly; }
 
 protected:
     QWidget* CreateWindowHandle(QWidget* parentWidget) override;

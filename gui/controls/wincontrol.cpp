@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 #include "gui/controls/focusrequest.h"
+#include "gui/controls/graphiccontrol.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/graphics/qtcolor.h"
 
@@ -120,22 +122,27 @@ int TabPlace(const TWinControl* control) { return control->TabOrder() < 0 ? INT_
 
 TWinControl* TWinControl::FirstTabStop() const
 {
-    TWinControl* first = nullptr;
+    for (auto* child : WindowedChildrenInTabOrder())
+        if (child->TabStop() && child->CanFocus()) return child;
+    return nullptr;
+}
+
+std::vector<TWinControl*> TWinControl::WindowedChildrenInTabOrder() const
+{
+    std::vector<TWinControl*> children;
     for (auto* control : FControls)
-        if (auto* child = dynamic_cast<TWinControl*>(control); child && child->TabStop() && child->CanFocus())
-            if (!first || TabPlace(child) < TabPlace(first)) first = child;
-    return first;
+        if (auto* child = dynamic_cast<TWinControl*>(control)) children.push_back(child);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return TabPlace(a) < TabPlace(b); });
+    return children;
 }
 
 void TWinControl::CreateChildHandles()
 {
     for (auto* control : FControls)
         if (auto* child = dynamic_cast<TWinControl*>(control); child && child->Visible()) child->HandleNeeded();
-    std::vector<TWinControl*> tabbed;
-    for (auto* control : FControls)
-        if (auto* child = dynamic_cast<TWinControl*>(control); child && child->HandleAllocated()) tabbed.push_back(child);
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return TabPlace(a) < TabPlace(b); });
+    std::vector<TWinControl*> tabbed = WindowedChildrenInTabOrder();
+    std::erase_if(tabbed, [](const TWinControl* child) { return !child->HandleAllocated(); });
     for (std::size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1]->FHandle, tabbed[i]->FHandle);
 }
@@ -159,6 +166,18 @@ bool TWinControl::Focused() const { return FHandle && FHandle->hasFocus(); }
 
 void TWinControl::SetFocus()
 {
+    SetFocusedGraphic(nullptr);
+    TakeFocus();
+}
+
+void TWinControl::FocusGraphic(TGraphicControl* control)
+{
+    SetFocusedGraphic(control);
+    TakeFocus();
+}
+
+void TWinControl::TakeFocus()
+{
     HandleNeeded();
     // In the active window the focus moves at once, and the handlers it
     // runs may do away with this control: touch nothing of it afterwards.
@@ -168,6 +187,16 @@ void TWinControl::SetFocus()
         TFocusRequestEvent request;
         QApplication::sendEvent(handle, &request);
     }
+}
+
+void TWinControl::SetFocusedGraphic(TGraphicControl* control)
+{
+    if (control == FFocusedGraphic) return;
+    auto* left = FFocusedGraphic;
+    FFocusedGraphic = control;
+    if (!Focused()) return;
+    if (left) left->Perform(WM_KILLFOCUS);
+    if (control) control->Perform(WM_SETFOCUS);
 }
 
 void TWinControl::InsertControl(TControl* control)
@@ -192,6 +221,7 @@ void TWinControl::RemoveControl(TControl* control)
 {
     if (control->Visible()) InvalidateArea(control->BoundsRect());
     std::erase(FControls, control);
+    if (control == FFocusedGraphic) FFocusedGraphic = nullptr;
     // A widget without parent would be a window of its own: keep it hidden
     // until the control finds a new parent. A window going away takes the
     // widgets inside it along, so their controls give them up first.
@@ -363,7 +393,24 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
         painter.setClipRect(bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintOnSurface(*control, painter, FSurface.Image(), control->BoundsRect());
+        if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);
     }
+}
+
+// Shown as Qt's styles show the focus of a standard control: only while
+// the window has the focus on it, and only once the keyboard has moved the
+// focus in that window, so that a window used with the mouse alone never
+// shows one. A plain line in the highlight colour, two pixels inside the
+// control's edge where most controls draw their outline: the style's own
+// translucent frame all but vanishes on a dark control.
+void TWinControl::PaintFocusFrame(QPainter& painter, const TControl& control)
+{
+    if (!Focused() || !FHandle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    const TSavedPainterState saved(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(FHandle->palette().color(QPalette::Highlight), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(2, 2, control.Width() - 5, control.Height() - 5));
 }
 
 void TWinControl::WndProc(TMessage& message)

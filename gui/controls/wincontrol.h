@@ -7,6 +7,7 @@
 class QPainter;
 class QRegion;
 class QWidget;
+class TGraphicControl;
 
 // A control with a window of its own (its Qt widget, the handle), created
 // when it is first shown. It holds child controls: windowed children get
@@ -39,7 +40,18 @@ public:
     void SetTabStop(bool value) { FTabStop = value; }
     bool CanFocus() const;
     bool Focused() const;
+    // Gives this control the focus itself, not any windowless child.
     virtual void SetFocus();
+    // The windowless child that holds the focus whenever this control's
+    // window does; null when the window holds it itself.
+    TGraphicControl* FocusedGraphic() const { return FFocusedGraphic; }
+    // Gives this control's window the focus, and within it the windowless
+    // child `control`.
+    void FocusGraphic(TGraphicControl* control);
+    // Hands the focus within this control's window to a windowless child,
+    // or back to the window (null). The child losing it hears WM_KILLFOCUS
+    // and the one getting it WM_SETFOCUS, if the window has the focus now.
+    void SetFocusedGraphic(TGraphicControl* control);
     // The windowed child that the Tab key reaches first among those that
     // can take the focus; null when there is none.
     TWinControl* FirstTabStop() const;
@@ -47,6 +59,11 @@ public:
     // A multi-line box keeps Return for itself instead of letting it press
     // the form's default button.
     virtual bool WantsReturn() const { return false; }
+    // A box that types Tab as a character keeps it from moving the focus.
+    virtual bool WantsTab() const { return false; }
+    // The windowed children in the order Tab visits them: by TabOrder, and
+    // those without one after the others, in the order they came.
+    std::vector<TWinControl*> WindowedChildrenInTabOrder() const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -90,15 +107,18 @@ protected:
 
 private:
     void CreateChildHandles();
+    void TakeFocus();
     void DestroyHandle();
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintSelf(QPainter& painter);
     void PaintGraphicChildren(QPainter& painter, const QRegion& area);
+    void PaintFocusFrame(QPainter& painter, const TControl& control);
 
     std::vector<TControl*> FControls;
     QWidget* FHandle = nullptr;
     int FTabOrder = -1;
     bool FTabStop = false;
+    TGraphicControl* FFocusedGraphic = nullptr;
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
     TBitmap FSurface;

@@ -10,6 +10,7 @@ constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_QUERYNEWPALETTE = 0x030F;
 constexpr unsigned WM_PALETTECHANGED = 0x0311;
+constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_CHAR = 0x0102;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
@@ -23,6 +24,9 @@ constexpr unsigned CM_MOUSEENTER = 0xB013;
 constexpr unsigned CM_MOUSELEAVE = 0xB014;
 constexpr unsigned CM_ENTER = 0xB00A;
 constexpr unsigned CM_EXIT = 0xB00B;
+
+// WM_KEYDOWN's first parameter: the key, by its virtual key code.
+constexpr std::intptr_t VK_SPACE = 0x20;
 
 // WM_ACTIVATE's first parameter.
 constexpr std::intptr_t WA_INACTIVE = 0;

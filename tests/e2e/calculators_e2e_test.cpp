@@ -116,8 +116,9 @@ TEST_F(BaseAddressOnScreen, TabbingThroughThePopupAndBackKeepsTheAddressAndOneSe
     retype(QStringLiteral("2a8"));
     ASSERT_TRUE(jumpersShow("OCOCO"));
     const QImage before = region(boxAndLabel());
-    // From the box through Previous, Next, Done and the text box, and back.
-    program_.pressKeys(QStringLiteral("Tab Tab Tab Tab shift+Tab shift+Tab shift+Tab shift+Tab"));
+    // From the box through the five jumpers, Previous, Next, Done and the
+    // text box, and back.
+    program_.pressKeys(QStringLiteral("Tab ").repeated(9) + QStringLiteral("shift+Tab ").repeated(9));
     // The box selects its text when the focus comes back by the keyboard;
     // the panel's entry comes with it. Jumpers made anew on that entry would
     // stand over the old ones in the first address's pattern, 300.
@@ -212,7 +213,9 @@ TEST_F(IrqLevelOnScreen, TabbingThroughThePopupAndBackKeepsTheChoice)
 {
     choose(itemIRQ5);
     ASSERT_TRUE(onlyRowClosed(irqRowOf5));
-    program_.pressKeys(QStringLiteral("Tab Tab Tab Tab shift+Tab shift+Tab shift+Tab shift+Tab"));
+    // From the box through the eleven jumpers, Previous, Next, Done and the
+    // text box, and back.
+    program_.pressKeys(QStringLiteral("Tab ").repeated(15) + QStringLiteral("shift+Tab ").repeated(15));
     EXPECT_EQ(chosenItem(), itemIRQ5);
     EXPECT_TRUE(onlyRowClosed(irqRowOf5));
     program_.click(at(places()[irqRowOf9].center()));

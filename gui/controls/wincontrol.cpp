@@ -86,6 +86,7 @@ void TWinControl::HandleNeeded()
         parentWidget = Parent()->ClientHandle();
     }
     FHandle = CreateWindowHandle(parentWidget);
+    FHandle->setObjectName(QString::fromStdString(Name()));
     HandleOwners()[FHandle] = this;
     HandleOwners()[ClientHandle()] = this;
     FHandle->setFont(EffectiveFont().ToQFont());
@@ -96,6 +97,13 @@ void TWinControl::HandleNeeded()
     HandleCreated();
     CreateChildHandles();
     if (Parent()) FHandle->setVisible(Visible());
+}
+
+// Qt's own tools, and tests, find the control's widget by its name.
+void TWinControl::SetName(const std::string& value)
+{
+    TControl::SetName(value);
+    if (FHandle) FHandle->setObjectName(QString::fromStdString(value));
 }
 
 QWidget* TWinControl::Handle()

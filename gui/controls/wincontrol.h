@@ -24,6 +24,8 @@ public:
     TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
     int IndexOfControl(const TControl* control) const;
 
+    void SetName(const std::string& value) override;
+
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded();
     // The window handle; creates it when it does not exist yet.

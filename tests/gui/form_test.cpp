@@ -201,6 +201,23 @@ TEST(Form, ACentredFormIsCentredForTheSizeTheRealFrameGivesIt)
     TWindowFrames::Reset();
 }
 
+TEST(Form, ComponentNamesReachTheWidgetsObjectNames)
+{
+    TForm form(nullptr);
+    form.SetName("NamedForm");
+    auto* early = PanelOn(form, 0, 0, 50, 50);
+    early->SetName("NamedBeforeItsWidget");
+    form.Show();
+    auto* late = PanelOn(form, 60, 0, 50, 50);
+    late->SetName("First");
+    late->SetName("Renamed");
+    const QWidget* window = form.Handle();
+    EXPECT_EQ(window->objectName(), QStringLiteral("NamedForm"));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("NamedBeforeItsWidget")), early->Handle());
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("Renamed")), late->Handle());
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("First")), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -2,42 +2,18 @@
 // open, how leaving, clicking and the tour pin and close them.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/template.h"
 #include "gui/controls/memo.h"
-#include "gui/forms/application.h"
 #include "gui/forms/screen.h"
-#include "gui/forms/windowframes.h"
-#include "setupctrls/popupform.h"
-#include "support/uitest.h"
+#include "shownmainform.h"
 
 namespace {
 
-class PopupTest : public ::testing::Test {
+class PopupTest : public TShownMainFormTest {
 protected:
-    void SetUp() override
-    {
-        uitest::LearnFrame(bsSizeToolWin);
-        form_ = std::make_unique<TMainForm>(Application);
-        form_->Show();
-        uitest::ProcessEvents();
-        uitest::Snapshot(*form_);  // the first paint: the circles make their entries
-    }
-
-    TPopupForm* Open(TBoardHighlight* circle)
-    {
-        circle->Perform(CM_MOUSEENTER, 0, 0);
-        uitest::ProcessEvents();
-        return circle->Popup();
-    }
-
     // Where the pointer is outside every window of the program.
     void PointerAway() { uitest::MovePointerTo(QPoint(Screen->Width() - 1, Screen->Height() - 1)); }
 
     TMenuItem* Entry(const std::string& name) { return static_cast<TMenuItem*>(form_->FindComponent(name)); }
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(PopupTest, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)

@@ -10,33 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/template.h"
-#include "gui/forms/application.h"
-#include "gui/forms/windowframes.h"
-#include "setupctrls/popupform.h"
 #include "setupctrls/twojumper.h"
-#include "support/uitest.h"
+#include "shownmainform.h"
 
 namespace {
 
-class PopupKeysTest : public ::testing::Test {
+class PopupKeysTest : public TShownMainFormTest {
 protected:
-    void SetUp() override
-    {
-        uitest::LearnFrame(bsSizeToolWin);
-        form_ = std::make_unique<TMainForm>(Application);
-        form_->Show();
-        uitest::ProcessEvents();
-        uitest::Snapshot(*form_);  // the first paint: the circles make their entries
-    }
-
     // Opens the circle's popup, which gives its panel the focus.
     TPopupForm& Open(const std::string& circle)
     {
-        auto* highlight = static_cast<TBoardHighlight*>(form_->FindComponent(circle));
-        highlight->Perform(CM_MOUSEENTER, 0, 0);
-        uitest::ProcessEvents();
-        return *highlight->Popup();
+        return *TShownMainFormTest::Open(static_cast<TBoardHighlight*>(form_->FindComponent(circle)));
     }
 
     static void Tab(int times = 1)
@@ -58,8 +42,6 @@ protected:
         if (!control) return "nothing";
         return control->FocusedGraphic() ? NameOf(*control->FocusedGraphic()) : NameOf(*control);
     }
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(PopupKeysTest, TabReachesThePanelsControlsThenItsJumpersTopToBottomThenThePopupsOwn)

@@ -174,6 +174,10 @@ void TBoardHighlight::Paint()
     if (!FImagesReady) {
         FirstPaintSetup();
         FImagesReady = true;
+    } else if (FIdleImage.PixelRatio() != Canvas().PixelRatio()) {
+        // On a screen of another density: the looks are made again for its
+        // pixels, over the picture as it is painted there now.
+        RenderImages();
     }
     Canvas().Draw(0, 0, CurrentImage());
 }
@@ -192,17 +196,20 @@ void TBoardHighlight::FirstPaintSetup()
 void TBoardHighlight::RenderImages()
 {
     // The canvas reads back what the parent and earlier siblings painted
-    // under the circle, so each look starts from the picture itself.
+    // under the circle, so each look starts from the picture itself, at the
+    // screen's own pixels: the ring is worked out for each of them.
     const TRect area{0, 0, Width(), Height()};
+    const double ratio = Canvas().PixelRatio();
     const struct {
         TBitmap& Image;
         float Level;
         bool Glint;
     } looks[] = {{FIdleImage, FIdleLevel, false}, {FGlintImage, FGlintLevel, true}, {FLitImage, FLitLevel, false}};
     for (const auto& look : looks) {
-        look.Image.SetSize(Width(), Height());
+        look.Image.SetSize(Width(), Height(), ratio);
         look.Image.Canvas().CopyRect(area, Canvas(), area);
-        RenderRing(look.Image, Width(), Height(), FCircleColor, look.Level, look.Glint);
+        RenderRing(look.Image, look.Image.DeviceWidth(), look.Image.DeviceHeight(), FCircleColor, look.Level,
+                   look.Glint);
     }
 }
 
@@ -490,7 +497,7 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
 void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint)
 {
     // A ring needs two columns and two rows to span from -1 to +1.
-    if (width < 2 || height < 2 || image.Width() < width || image.Height() < height) return;
+    if (width < 2 || height < 2 || image.DeviceWidth() < width || image.DeviceHeight() < height) return;
     const auto rgb = ColorToRGB(color);
     const double channels[3] = {static_cast<double>(GetBValue(rgb)), static_cast<double>(GetGValue(rgb)),
                                 static_cast<double>(GetRValue(rgb))};

@@ -77,8 +77,10 @@ void TTwoJumper::Click()
 
 void TTwoJumper::Paint()
 {
-    if (Sideways(FOrientation)) FDrawBuffer.SetSize(Height(), Width());
-    else FDrawBuffer.SetSize(Width(), Height());
+    // Drawn at the screen's own pixels, the geometry scaled to them.
+    const double ratio = Canvas().PixelRatio();
+    if (Sideways(FOrientation)) FDrawBuffer.SetSize(Height(), Width(), ratio);
+    else FDrawBuffer.SetSize(Width(), Height(), ratio);
     DrawUpright();
     Turn();
     if (FSwapPending) {
@@ -127,9 +129,9 @@ void TTwoJumper::DrawUpright()
 
 void TTwoJumper::Turn()
 {
-    const int w = FDrawBuffer.Width(), h = FDrawBuffer.Height();
-    if (Sideways(FOrientation)) FTurnBuffer.SetSize(h, w);
-    else FTurnBuffer.SetSize(w, h);
+    if (Sideways(FOrientation)) FTurnBuffer.SetSize(FDrawBuffer.Height(), FDrawBuffer.Width(), FDrawBuffer.PixelRatio());
+    else FTurnBuffer.SetSize(FDrawBuffer.Width(), FDrawBuffer.Height(), FDrawBuffer.PixelRatio());
+    const int w = FDrawBuffer.DeviceWidth(), h = FDrawBuffer.DeviceHeight();
     if (w == 0 || h == 0) return;
     if (FOrientation == otUp) {
         FTurnBuffer.Canvas().Draw(0, 0, FDrawBuffer);

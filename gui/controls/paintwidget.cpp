@@ -18,6 +18,8 @@ void TPaintWidget::paintEvent(QPaintEvent* event)
     // Whatever the paint got done goes to the screen, even after an error.
     const auto& surface = FControl->Surface();
     if (surface.Empty()) return;
+    // The surface has the screen's own pixels: drawn whole, it lands on
+    // them one for one, and the paint's clip keeps the work to what changed.
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface.Image(), event->rect());
+    painter.drawImage(QPoint(0, 0), surface.Image());
 }

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPointer>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
@@ -44,6 +45,20 @@ public:
 private:
     QPainter& FPainter;
 };
+
+// Clips to the device pixels that a canvas gives each rectangle, rounded the
+// same way, so that a control's pixels and the clip agree at any ratio.
+void ClipToDevicePixels(QPainter& painter, const QRegion& area, Qt::ClipOperation operation)
+{
+    const double ratio = painter.device()->devicePixelRatio();
+    const auto toDevice = QTransform::fromScale(ratio, ratio);
+    QRegion device;
+    for (const QRect& rect : area) device += toDevice.mapRect(rect);
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(device, operation);
+    painter.setWorldTransform(world);
+}
 
 // Runs a control's paint with its canvas on the surface, and takes the
 // canvas away again however the paint ends.
@@ -352,13 +367,18 @@ TControl* TWinControl::GraphicControlAt(TPoint point) const
 
 void TWinControl::PaintWindow(const QRegion& area)
 {
-    const bool resized = FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight();
-    FSurface.SetSize(ClientWidth(), ClientHeight());
+    // Made at the density of the screen the window is on, and made again
+    // when it moves to a screen of another.
+    const double ratio = FHandle ? FHandle->devicePixelRatioF() : 1.0;
+    const bool remade =
+        FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight() || FSurface.PixelRatio() != ratio;
+    FSurface.SetSize(ClientWidth(), ClientHeight(), ratio);
     if (FSurface.Empty()) return;
     // A new surface holds nothing yet, so all of it is painted.
-    const QRegion painted = WithWholeGraphicChildren(resized ? QRegion(FSurface.Image().rect()) : area);
+    const QRect whole(0, 0, FSurface.Width(), FSurface.Height());
+    const QRegion painted = WithWholeGraphicChildren(remade ? QRegion(whole) : area);
     QPainter painter(&FSurface.Image());
-    painter.setClipRegion(painted);
+    ClipToDevicePixels(painter, painted, Qt::ReplaceClip);
     PaintSelf(painter);
     PaintGraphicChildren(painter, painted);
 }
@@ -385,7 +405,7 @@ QRegion TWinControl::WithWholeGraphicChildren(QRegion area) const
 void TWinControl::PaintSelf(QPainter& painter)
 {
     const TSavedPainterState saved(painter);
-    if (!Opaque()) painter.fillRect(FSurface.Image().rect(), ToQColor(Color()));
+    if (!Opaque()) painter.fillRect(QRect(0, 0, FSurface.Width(), FSurface.Height()), ToQColor(Color()));
     PaintOnSurface(*this, painter, FSurface.Image(), ClientRect());
 }
 
@@ -398,7 +418,7 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
         const QRect bounds = BoundsOf(*control);
         if (!area.intersects(bounds)) continue;
         const TSavedPainterState saved(painter);
-        painter.setClipRect(bounds, Qt::IntersectClip);
+        ClipToDevicePixels(painter, bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintOnSurface(*control, painter, FSurface.Image(), control->BoundsRect());
         if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);

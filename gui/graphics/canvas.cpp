@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -19,13 +20,13 @@ std::uint32_t ToPixel(TColor color)
     return 0xFF000000u | (GetRValue(rgb) << 16) | (GetGValue(rgb) << 8) | GetBValue(rgb);
 }
 
-// Whether a pixel's centre lies inside the ellipse inscribed in a box given
-// by its left, top, width and height (all in pixels, possibly fractional).
-bool InsideEllipse(double left, double top, double width, double height, int x, int y)
+// Whether a pixel's centre (x, y) lies inside the ellipse inscribed in a box
+// given by its left, top, width and height (all possibly fractional).
+bool InsideEllipse(double left, double top, double width, double height, double x, double y)
 {
     const double rx = width / 2, ry = height / 2;
     if (rx <= 0 || ry <= 0) return false;
-    const double dx = (x + 0.5 - (left + rx)) / rx, dy = (y + 0.5 - (top + ry)) / ry;
+    const double dx = (x - (left + rx)) / rx, dy = (y - (top + ry)) / ry;
     return dx * dx + dy * dy <= 1.0;
 }
 
@@ -39,47 +40,68 @@ struct TSpan {
 } // namespace
 
 // Every shape is convex, so each row holds one span of pixels. The pen's
-// outline is the set of shape pixels with a 4-neighbour outside the shape.
+// outline is the set of shape pixels that lie within its width of the
+// outside, counted in steps along rows and columns.
 template <class Inside> void TCanvas::FillShape(const TRect& box, Inside inside)
 {
     if (box.IsEmpty()) return;
-    const int rows = box.Height();
-    std::vector<TSpan> spans(static_cast<std::size_t>(rows) + 2);
+    const QRect device = DeviceRect(box);
+    const double ratio = PixelRatio();
+    const TPoint offset = Offset();
+    const int width = Pen.Style == psClear ? 0 : std::max(1, qRound(ratio));
+    const int rows = device.height();
+    // Each row's span, with width empty rows above and below.
+    std::vector<TSpan> spans(static_cast<std::size_t>(rows + 2 * width));
     for (int r = 0; r < rows; ++r) {
-        const int y = box.Top + r;
-        int from = box.Left;
-        while (from < box.Right && !inside(from, y)) ++from;
-        int to = box.Right;
-        while (to > from && !inside(to - 1, y)) --to;
-        spans[static_cast<std::size_t>(r) + 1] = {from, to};
+        const int y = device.top() + r;
+        const double centreY = (y + 0.5) / ratio - offset.Y;
+        const auto in = [&](int x) { return inside((x + 0.5) / ratio - offset.X, centreY); };
+        int from = device.left();
+        while (from <= device.right() && !in(from)) ++from;
+        int to = device.right() + 1;
+        while (to > from && !in(to - 1)) --to;
+        spans[static_cast<std::size_t>(r + width)] = {from, to};
     }
-    const bool outline = Pen.Style != psClear;
-    for (int r = 0; r < rows; ++r) {
-        const auto& above = spans[static_cast<std::size_t>(r)];
-        const auto& row = spans[static_cast<std::size_t>(r) + 1];
-        const auto& below = spans[static_cast<std::size_t>(r) + 2];
-        if (row.Empty()) continue;
-        const int y = box.Top + r;
-        if (!outline) {
-            if (Brush.Style != bsClear) FillSpan(y, row.From, row.To, Brush.Color);
-            continue;
+    FillDeviceRows([&](QPainter* painter) {
+        for (int r = 0; r < rows; ++r) {
+            const auto& row = spans[static_cast<std::size_t>(r + width)];
+            if (row.Empty()) continue;
+            const int y = device.top() + r;
+            if (width == 0) {
+                if (Brush.Style != bsClear) FillDeviceSpan(painter, y, row.From, row.To, Brush.Color);
+                continue;
+            }
+            TSpan inner{row.From + width, row.To - width};
+            bool nearTopOrBottom = false;
+            for (int k = 1; k <= width; ++k) {
+                for (const auto& near : {spans[static_cast<std::size_t>(r + width - k)],
+                                         spans[static_cast<std::size_t>(r + width + k)]}) {
+                    nearTopOrBottom = nearTopOrBottom || near.Empty();
+                    inner = {std::max(inner.From, near.From), std::min(inner.To, near.To)};
+                }
+            }
+            if (inner.Empty() || nearTopOrBottom) {
+                FillDeviceSpan(painter, y, row.From, row.To, Pen.Color);
+                continue;
+            }
+            FillDeviceSpan(painter, y, row.From, inner.From, Pen.Color);
+            if (Brush.Style != bsClear) FillDeviceSpan(painter, y, inner.From, inner.To, Brush.Color);
+            FillDeviceSpan(painter, y, inner.To, row.To, Pen.Color);
         }
-        const TSpan inner{std::max({row.From + 1, above.From, below.From}), std::min({row.To - 1, above.To, below.To})};
-        if (inner.Empty() || above.Empty() || below.Empty()) {
-            FillSpan(y, row.From, row.To, Pen.Color);
-            continue;
-        }
-        FillSpan(y, row.From, inner.From, Pen.Color);
-        if (Brush.Style != bsClear) FillSpan(y, inner.From, inner.To, Brush.Color);
-        FillSpan(y, inner.To, row.To, Pen.Color);
-    }
+    });
 }
 
-void TCanvas::FillSpan(int y, int x0, int x1, TColor color)
+void TCanvas::FillDeviceRows(const std::function<void(QPainter*)>& fill)
+{
+    if (FPainter) WithDevicePainter([&](QPainter& painter) { fill(&painter); });
+    else fill(nullptr);
+}
+
+void TCanvas::FillDeviceSpan(QPainter* painter, int y, int x0, int x1, TColor color)
 {
     if (x1 <= x0) return;
-    if (FPainter) {
-        FPainter->fillRect(QRect(x0, y, x1 - x0, 1), ToQColor(color));
+    if (painter) {
+        painter->fillRect(QRect(x0, y, x1 - x0, 1), ToQColor(color));
         return;
     }
     if (!FImage || y < 0 || y >= FImage->height()) return;
@@ -91,15 +113,15 @@ void TCanvas::FillSpan(int y, int x0, int x1, TColor color)
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    FillShape({left, top, right, bottom}, [](int, int) { return true; });
+    FillShape({left, top, right, bottom}, [](double, double) { return true; });
 }
 
 void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
     const double cw = std::min(cornerWidth, right - left), ch = std::min(cornerHeight, bottom - top);
-    FillShape({left, top, right, bottom}, [=](int x, int y) {
-        const bool nearLeft = x + 0.5 < left + cw / 2, nearRight = x + 0.5 > right - cw / 2;
-        const bool nearTop = y + 0.5 < top + ch / 2, nearBottom = y + 0.5 > bottom - ch / 2;
+    FillShape({left, top, right, bottom}, [=](double x, double y) {
+        const bool nearLeft = x < left + cw / 2, nearRight = x > right - cw / 2;
+        const bool nearTop = y < top + ch / 2, nearBottom = y > bottom - ch / 2;
         if (!(nearLeft || nearRight) || !(nearTop || nearBottom)) return true;
         const double ex = nearLeft ? left : right - cw, ey = nearTop ? top : bottom - ch;
         return InsideEllipse(ex, ey, cw, ch, x, y);
@@ -109,13 +131,17 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidt
 void TCanvas::Ellipse(int left, int top, int right, int bottom)
 {
     FillShape({left, top, right, bottom},
-              [=](int x, int y) { return InsideEllipse(left, top, right - left, bottom - top, x, y); });
+              [=](double x, double y) { return InsideEllipse(left, top, right - left, bottom - top, x, y); });
 }
 
 void TCanvas::FillRect(const TRect& rect)
 {
-    if (Brush.Style == bsClear) return;
-    for (int y = rect.Top; y < rect.Bottom; ++y) FillSpan(y, rect.Left, rect.Right, Brush.Color);
+    if (Brush.Style == bsClear || rect.IsEmpty()) return;
+    const QRect device = DeviceRect(rect);
+    FillDeviceRows([&](QPainter* painter) {
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            FillDeviceSpan(painter, y, device.left(), device.right() + 1, Brush.Color);
+    });
 }
 
 void TCanvas::Attach(QPainter& painter, const QImage& surface, const TRect& area)
@@ -132,40 +158,79 @@ void TCanvas::Detach()
     FSurfaceArea = {};
 }
 
+double TCanvas::PixelRatio() const
+{
+    if (FSurface) return FSurface->devicePixelRatio();
+    if (FImage && !FImage->isNull()) return FImage->devicePixelRatio();
+    return 1.0;
+}
+
+TPoint TCanvas::Offset() const { return FSurface ? TPoint{FSurfaceArea.Left, FSurfaceArea.Top} : TPoint{}; }
+
+QRect TCanvas::DeviceRect(const TRect& rect) const
+{
+    const double ratio = PixelRatio();
+    const TPoint offset = Offset();
+    const QTransform toDevice(ratio, 0, 0, ratio, offset.X * ratio, offset.Y * ratio);
+    return toDevice.mapRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+}
+
+void TCanvas::WithDevicePainter(const std::function<void(QPainter&)>& draw)
+{
+    const auto toDevicePixels = QTransform::fromScale(1 / PixelRatio(), 1 / PixelRatio());
+    if (FPainter) {
+        FPainter->save();
+        FPainter->setWorldTransform(toDevicePixels);
+        draw(*FPainter);
+        FPainter->restore();
+        return;
+    }
+    if (!FImage || FImage->isNull()) return;
+    QPainter painter(FImage);
+    painter.setWorldTransform(toDevicePixels);
+    draw(painter);
+}
+
 TCanvas::TReadView TCanvas::ReadView() const
 {
     if (FSurface) {
-        const TRect surface{0, 0, FSurface->width(), FSurface->height()};
-        const TPoint origin{FSurfaceArea.Left, FSurfaceArea.Top};
-        return {FSurface, origin, FSurfaceArea.Intersect(surface).Offset(-origin.X, -origin.Y)};
+        const QRect own = DeviceRect({0, 0, FSurfaceArea.Width(), FSurfaceArea.Height()}).intersected(FSurface->rect());
+        return {FSurface, {own.left(), own.top(), own.right() + 1, own.bottom() + 1}};
     }
-    if (FImage) return {FImage, {}, {0, 0, FImage->width(), FImage->height()}};
+    if (FImage) return {FImage, {0, 0, FImage->width(), FImage->height()}};
     return {};
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
     const auto view = ReadView();
-    if (!view.Image || !view.Area.Contains({x, y})) return clNone;
-    const auto pixel =
-        reinterpret_cast<const std::uint32_t*>(view.Image->constScanLine(y + view.Origin.Y))[x + view.Origin.X];
+    const QPoint at = DeviceRect({x, y, x + 1, y + 1}).topLeft();
+    if (!view.Image || !view.Area.Contains({at.x(), at.y()})) return clNone;
+    const auto pixel = reinterpret_cast<const std::uint32_t*>(view.Image->constScanLine(at.y()))[at.x()];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-void TCanvas::SetPixel(int x, int y, TColor color) { FillSpan(y, x, x + 1, color); }
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    const auto saved = Brush;
+    Brush = {color, bsSolid};
+    FillRect({x, y, x + 1, y + 1});
+    Brush = saved;
+}
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     if (bitmap.Empty()) return;
-    if (FPainter) {
-        FPainter->drawImage(x, y, bitmap.Image());
+    const QRect target = DeviceRect({x, y, x + bitmap.Width(), y + bitmap.Height()});
+    const QImage& image = bitmap.Image();
+    if (FPainter || !FImage || target.size() != image.size()) {
+        WithDevicePainter([&](QPainter& painter) { painter.drawImage(target, image, image.rect()); });
         return;
     }
-    if (!FImage) return;
-    const int x0 = std::max(x, 0), x1 = std::min(x + bitmap.Width(), FImage->width());
+    const int x0 = std::max(target.left(), 0), x1 = std::min(target.right() + 1, FImage->width());
     if (x1 <= x0) return;
-    for (int row = std::max(y, 0); row < std::min(y + bitmap.Height(), FImage->height()); ++row) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row - y)) + (x0 - x);
+    for (int row = std::max(target.top(), 0); row < std::min(target.bottom() + 1, FImage->height()); ++row) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row - target.top())) + (x0 - target.left());
         std::memcpy(reinterpret_cast<std::uint32_t*>(FImage->scanLine(row)) + x0, from,
                     static_cast<std::size_t>(x1 - x0) * 4);
     }
@@ -174,19 +239,21 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
 {
     const auto view = source.ReadView();
-    const TRect from = sourceRect.Intersect(view.Area);
-    if (!view.Image || from.IsEmpty() || dest.IsEmpty()) return;
+    if (!view.Image || dest.IsEmpty() || sourceRect.IsEmpty()) return;
+    const QRect whole = source.DeviceRect(sourceRect);
+    const QRect from = whole.intersected(QRect(view.Area.Left, view.Area.Top, view.Area.Width(), view.Area.Height()));
+    if (from.isEmpty()) return;
     // Where the readable part of sourceRect lands inside dest.
-    const double sx = static_cast<double>(dest.Width()) / sourceRect.Width();
-    const double sy = static_cast<double>(dest.Height()) / sourceRect.Height();
-    const QRectF target(dest.Left + (from.Left - sourceRect.Left) * sx, dest.Top + (from.Top - sourceRect.Top) * sy,
-                        from.Width() * sx, from.Height() * sy);
+    const QRect target = DeviceRect(dest);
+    const double sx = static_cast<double>(target.width()) / whole.width();
+    const double sy = static_cast<double>(target.height()) / whole.height();
+    const QRectF place(target.left() + (from.left() - whole.left()) * sx, target.top() + (from.top() - whole.top()) * sy,
+                       from.width() * sx, from.height() * sy);
     // Taken out first: source may read the very surface this canvas draws on.
-    const QImage pixels =
-        view.Image->copy(from.Left + view.Origin.X, from.Top + view.Origin.Y, from.Width(), from.Height());
-    WithPainter([&](QPainter& painter) {
+    const QImage pixels = view.Image->copy(from);
+    WithDevicePainter([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(target, pixels);
+        painter.drawImage(place, pixels, QRectF(pixels.rect()));
     });
 }
 

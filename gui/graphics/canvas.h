@@ -9,6 +9,7 @@
 
 class QImage;
 class QPainter;
+class QRect;
 class TBitmap;
 class TGraphic;
 
@@ -17,6 +18,11 @@ enum TAlignment : unsigned char { taLeftJustify, taRightJustify, taCenter };
 // A drawing surface: a bitmap's pixels, or a control's place on its window's
 // surface while it paints. Shapes take boxes whose right and bottom edges
 // are exclusive; the pen's outline is one pixel wide and lies inside the box.
+//
+// Coordinates are logical pixels. Where the pixels underneath are denser
+// (PixelRatio() above 1), shapes are worked out at each device pixel, the
+// outline is as many device pixels wide as a logical pixel is, and bitmaps
+// and read-back pixels land on whole device pixels.
 class TCanvas {
 public:
     TCanvas() = default;
@@ -35,15 +41,17 @@ public:
 
     // A bitmap's canvas reads its pixels; a control's canvas, while the
     // control paints, reads what has been painted on its area so far (the
-    // parent's drawing and every earlier sibling). Elsewhere clNone.
+    // parent's drawing and every earlier sibling). Elsewhere clNone. On
+    // denser pixels it reads the top-left device pixel of the logical one.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
-    // Block copy of a whole bitmap with its top-left corner at (x, y).
+    // Block copy of a whole bitmap with its top-left corner at (x, y),
+    // pixel for pixel when the bitmap was made for this canvas's density.
     void Draw(int x, int y, const TBitmap& bitmap);
     // Copies what source shows in sourceRect onto dest, stretched when the
-    // two differ in size. Only what source can read is copied: with a
-    // control's canvas as source, a bitmap takes the background under the
+    // two differ in device pixels. Only what source can read is copied: with
+    // a control's canvas as source, a bitmap takes the background under the
     // control this way.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     void StretchDraw(const TRect& rect, const TGraphic& graphic);
@@ -64,18 +72,32 @@ public:
     // canvas's font; nothing happens when there is no surface.
     void WithPainter(const std::function<void(QPainter&)>& draw);
 
+    // Device pixels to a logical pixel in the pixels this canvas draws on.
+    double PixelRatio() const;
+    // The device pixels a rectangle of this canvas covers, in the
+    // coordinates of WithDevicePainter: position and size each rounded to
+    // whole pixels, as a painter rounds a rectangle it fills or clips to.
+    QRect DeviceRect(const TRect& rect) const;
+    // Runs draw with a QPainter whose coordinates are device pixels, for
+    // drawing that must land on whole pixels.
+    void WithDevicePainter(const std::function<void(QPainter&)>& draw);
+
 private:
-    // The pixels a canvas reads: where its (0, 0) lies in them, and the part
-    // of its own coordinates that can be read.
+    // The pixels a canvas reads, and the device rectangle of them that is
+    // its own.
     struct TReadView {
         const QImage* Image = nullptr;
-        TPoint Origin;
         TRect Area;
     };
 
     template <class Inside> void FillShape(const TRect& box, Inside inside);
-    void FillSpan(int y, int x0, int x1, TColor color);
+    // Fills device rows with fill(painter or null, y, from, to, color).
+    void FillDeviceRows(const std::function<void(QPainter*)>& fill);
+    void FillDeviceSpan(QPainter* painter, int y, int x0, int x1, TColor color);
     TReadView ReadView() const;
+    // Where this canvas's (0, 0) lies on the pixels it draws on, in logical
+    // pixels: a control's place on its window's surface.
+    TPoint Offset() const;
 
     QPainter* FPainter = nullptr;
     QImage* FImage = nullptr;             // a bitmap's own pixels

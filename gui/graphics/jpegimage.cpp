@@ -33,9 +33,12 @@ void TJPEGImage::LoadFromStream(const std::uint8_t* data, std::size_t size)
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) const
 {
     if (FImage->isNull() || rect.IsEmpty()) return;
-    canvas.WithPainter([&](QPainter& painter) {
+    // Straight from the decoded stream to the screen's own pixels, in one
+    // smooth resampling, and onto whole device pixels.
+    const QRect target = canvas.DeviceRect(rect);
+    canvas.WithDevicePainter([&](QPainter& painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *FImage);
+        painter.drawImage(target, *FImage);
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QImage>
+#include <QPainter>
+
 #include "gui/graphics/bitmap.h"
 
 namespace {
@@ -127,6 +130,168 @@ TEST(Canvas, CopyRectTakesWhatTheSourceShows)
                     << "at " << x << "," << y;
             }
     }
+}
+
+} // namespace
+
+// Canvases on denser pixels: shapes are worked out at each device pixel,
+// and bitmaps and read-backs land on whole device pixels.
+namespace {
+
+std::uint32_t DevicePixel(const QImage& image, int x, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+// The smallest box of device pixels holding every pixel of the given colour.
+TRect DeviceBoxOf(const TBitmap& bitmap, TColor color)
+{
+    const auto wanted = static_cast<std::uint32_t>((GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
+    TRect box{bitmap.DeviceWidth(), bitmap.DeviceHeight(), 0, 0};
+    for (int y = 0; y < bitmap.DeviceHeight(); ++y)
+        for (int x = 0; x < bitmap.DeviceWidth(); ++x)
+            if (DevicePixel(bitmap.Image(), x, y) == wanted)
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+    return box;
+}
+
+void Whiten(TBitmap& bitmap)
+{
+    bitmap.Canvas().Brush = {clWhite, bsSolid};
+    bitmap.Canvas().FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+struct TDenseShapeCase {
+    const char* what;
+    double ratio;
+    void (*draw)(TCanvas&);        // on a 20 x 12 bitmap at the ratio
+    void (*drawScaled)(TCanvas&);  // the same shape times the ratio, at a ratio of 1
+};
+
+const TDenseShapeCase kDenseShapes[] = {
+    {"ellipse at 2", 2.0, [](TCanvas& c) { c.Ellipse(1, 1, 19, 11); }, [](TCanvas& c) { c.Ellipse(2, 2, 38, 22); }},
+    {"rounded rectangle at 2", 2.0, [](TCanvas& c) { c.RoundRect(1, 1, 19, 11, 9, 9); },
+     [](TCanvas& c) { c.RoundRect(2, 2, 38, 22, 18, 18); }},
+    {"ellipse at 1.5", 1.5, [](TCanvas& c) { c.Ellipse(2, 2, 18, 10); }, [](TCanvas& c) { c.Ellipse(3, 3, 27, 15); }},
+    {"rounded rectangle at 1.5", 1.5, [](TCanvas& c) { c.RoundRect(0, 2, 20, 12, 8, 8); },
+     [](TCanvas& c) { c.RoundRect(0, 3, 30, 18, 12, 12); }},
+};
+
+TEST(DenseCanvas, AShapeIsTheShapeScaledToTheDevicePixelsNotABlownUpOne)
+{
+    for (const auto& c : kDenseShapes) {
+        SCOPED_TRACE(c.what);
+        TBitmap dense, plain;
+        dense.SetSize(20, 12, c.ratio);
+        plain.SetSize(dense.DeviceWidth(), dense.DeviceHeight());
+        for (auto* bitmap : {&dense, &plain}) {
+            Whiten(*bitmap);
+            bitmap->Canvas().Pen.Style = psClear;
+            bitmap->Canvas().Brush = {clBlue, bsSolid};
+        }
+        c.draw(dense.Canvas());
+        c.drawScaled(plain.Canvas());
+        int different = 0;
+        for (int y = 0; y < plain.DeviceHeight(); ++y)
+            for (int x = 0; x < plain.DeviceWidth(); ++x)
+                different += DevicePixel(dense.Image(), x, y) != DevicePixel(plain.Image(), x, y);
+        EXPECT_EQ(different, 0);
+    }
+}
+
+struct TOutlineCase {
+    double ratio;
+    TRect outlineBox, fillBox;  // in device pixels
+};
+
+TEST(DenseCanvas, TheOutlineIsALogicalPixelWideInWholeDevicePixels)
+{
+    const TOutlineCase cases[] = {
+        {2.0, {4, 6, 24, 18}, {6, 8, 22, 16}},
+        {1.5, {3, 5, 18, 14}, {5, 7, 16, 12}},   // 1.5 pixels make 2
+        {1.25, {3, 4, 16, 12}, {4, 5, 15, 11}},  // 1.25 pixels make 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        TBitmap bitmap;
+        bitmap.SetSize(20, 12, c.ratio);
+        Whiten(bitmap);
+        bitmap.Canvas().Pen = {clRed, psSolid};
+        bitmap.Canvas().Brush = {clBlue, bsSolid};
+        bitmap.Canvas().Rectangle(2, 3, 12, 9);
+        EXPECT_EQ(DeviceBoxOf(bitmap, clRed), c.outlineBox);
+        EXPECT_EQ(DeviceBoxOf(bitmap, clBlue), c.fillBox);
+    }
+}
+
+// A window's surface at 1.5 with a painter on it, moved to a control's
+// place as the window does while the control paints.
+struct TDenseSurface {
+    QImage Image{30, 30, QImage::Format_RGB32};
+    QPainter Painter;
+    TCanvas Canvas;
+    static constexpr TRect Area{3, 1, 13, 11};  // the control's rectangle on it
+
+    TDenseSurface()
+    {
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x) Image.setPixel(x, y, qRgb(x * 8, y * 8, 99));
+        Image.setDevicePixelRatio(1.5);
+        Painter.begin(&Image);
+        Painter.translate(Area.Left, Area.Top);
+        Canvas.Attach(Painter, Image, Area);
+    }
+    ~TDenseSurface() { Canvas.Detach(); }
+};
+
+TEST(DenseCanvas, ABitmapLandsOnWholeDevicePixelsPixelForPixel)
+{
+    TBitmap source;
+    source.SetSize(3, 2, 1.5);
+    ASSERT_EQ(source.DeviceWidth(), 5);  // 4.5 rounded as a painter rounds
+    for (int y = 0; y < source.DeviceHeight(); ++y)
+        for (int x = 0; x < source.DeviceWidth(); ++x) source.Image().setPixel(x, y, qRgb(200, x * 40, y * 40));
+    TBitmap bitmap;
+    bitmap.SetSize(10, 10, 1.5);
+    Whiten(bitmap);
+    TDenseSurface surface;
+    const struct {
+        const char* what;
+        TCanvas& canvas;
+        const QImage& pixels;
+        QPoint at;  // where (1, 1) of the canvas lies in device pixels
+    } targets[] = {{"on a bitmap", bitmap.Canvas(), bitmap.Image(), {2, 2}},
+                   {"on a control's place on a surface", surface.Canvas, surface.Image, {6, 3}}};
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.what);
+        target.canvas.Draw(1, 1, source);
+        if (&target.pixels == &surface.Image) surface.Painter.end();
+        for (int y = 0; y < source.DeviceHeight(); ++y)
+            for (int x = 0; x < source.DeviceWidth(); ++x)
+                ASSERT_EQ(DevicePixel(target.pixels, target.at.x() + x, target.at.y() + y), DevicePixel(source.Image(), x, y))
+                    << "at " << x << "," << y;
+        // Not a pixel more: the column and the row after it keep theirs.
+        EXPECT_NE(DevicePixel(target.pixels, target.at.x() + 5, target.at.y()), DevicePixel(source.Image(), 4, 0));
+        EXPECT_NE(DevicePixel(target.pixels, target.at.x(), target.at.y() + 3), DevicePixel(source.Image(), 0, 2));
+    }
+}
+
+TEST(DenseCanvas, AControlReadsBackTheDevicePixelsUnderIt)
+{
+    TDenseSurface surface;
+    TBitmap background;
+    background.SetSize(TDenseSurface::Area.Width(), TDenseSurface::Area.Height(), 1.5);
+    const TRect whole{0, 0, background.Width(), background.Height()};
+    background.Canvas().CopyRect(whole, surface.Canvas, whole);
+    // The control's place (3, 1) starts at the device pixel (5, 2) [4.5 and
+    // 1.5 rounded up], and 10 logical pixels make 15 device pixels.
+    ASSERT_EQ(background.DeviceWidth(), 15);
+    for (int y = 0; y < background.DeviceHeight(); ++y)
+        for (int x = 0; x < background.DeviceWidth(); ++x)
+            ASSERT_EQ(DevicePixel(background.Image(), x, y), DevicePixel(surface.Image, 5 + x, 2 + y)) << "at " << x << "," << y;
+    // A logical pixel reads the device pixel at its top-left: (2, 2) is at (5 + 3, 2 + 3).
+    const QRgb under = surface.Image.pixel(8, 5);
+    EXPECT_EQ(surface.Canvas.Pixel(2, 2), RGB(qRed(under), qGreen(under), qBlue(under)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Runs a test executable inside one application object, on the offscreen
-// platform unless a display was asked for.
+// platform unless a display was asked for (or on the offscreen screens that
+// QK_TEST_SCREENS describes).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,12 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef QK_TEST_SCREENS
+    // These tests need the offscreen platform's screens as the file describes them.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QK_TEST_SCREENS, 1);
+#else
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
     RegisterSetupControls();
     TMainForm::Register();
     TApplication application(argc, argv);

@@ -55,7 +55,8 @@ int shellVariable(const QString &report, const QString &name)
 
 } // namespace
 
-ProgramDriver::ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments)
+ProgramDriver::ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments,
+                             const QProcessEnvironment &settings)
     : commands_(session.commands()), programPath_(program)
 {
     if (!QFileInfo(program).isExecutable())
@@ -65,6 +66,7 @@ ProgramDriver::ProgramDriver(const XServerSession &session, const QString &progr
     // Qt would pick Wayland on a developer's Wayland desktop; the test's
     // display is X.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(settings);
     program_ = std::make_unique<ChildProcess>(program, arguments, environment, QString(),
                                               outputDirectory_.filePath(QStringLiteral("stdout")));
 }

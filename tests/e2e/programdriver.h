@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QImage>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,10 @@ using WindowId = unsigned long;
 // leaves it running.
 class ProgramDriver {
 public:
-    ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments = {});
+    // The program runs with the session's environment, and with `settings`
+    // (QT_SCALE_FACTOR, say) on top of it.
+    ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments = {},
+                  const QProcessEnvironment &settings = {});
     ~ProgramDriver();
 
     ProgramDriver(const ProgramDriver &) = delete;

@@ -104,7 +104,9 @@ bool XServerSession::tryXServerOn(int displayNumber)
     // not as an input method of the caller's desktop would.
     environment_.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
     environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (const char *name : {"XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS"})
+    // Nor at a scale the caller's desktop asks for: a test that wants one says so.
+    for (const char *name : {"XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR",
+                             "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
         environment_.remove(QString::fromLatin1(name));
     environment_.insert(QStringLiteral("DISPLAY"), display_);
     environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -1,5 +1,6 @@
 #include "gui/controls/accessibility.h"
 
+#include "gui/controls/graphiccontrol.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/controls/windowlessaccessible.h"
@@ -38,8 +39,24 @@ void AnnounceAccessibleChange(TControl& control, TAccessibleChange change)
     if (!QAccessible::isActive() || dynamic_cast<TWinControl*>(&control)) return;
     auto* parent = control.Parent();
     if (!parent || !parent->HandleAllocated() || !TWindowlessAccessible::Exposed(control)) return;
-    if (auto* widget = dynamic_cast<TPaintWidget*>(parent->ClientHandle()))
+    auto* widget = dynamic_cast<TPaintWidget*>(parent->ClientHandle());
+    if (!widget) return;
+    if (change != acFocused) {
         Send(TWindowlessAccessible::Of(*widget, control), change);
+        return;
+    }
+    // Qt announces the focus of the window itself once the focus has moved
+    // there, after the control heard of it: the control's focus follows
+    // that, so that a screen reader ends on the control, not its window.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, &control] {
+            const auto* window = TWinControl::FromHandle(widget);
+            if (window && window->IndexOfControl(&control) >= 0 && static_cast<const TControl*>(window->FocusedGraphic()) == &control &&
+                TWindowlessAccessible::Exposed(control))
+                Send(TWindowlessAccessible::Of(*widget, control), acFocused);
+        },
+        Qt::QueuedConnection);
 }
 
 void ForgetAccessible(const TControl& control) { TWindowlessAccessible::Forget(control); }

@@ -101,6 +101,9 @@ void TMainForm::PublishHandlers()
 void TMainForm::FormCreate(TObject*)
 {
     Application->OnIdle = [this](TObject* sender, bool& done) { SetSup->AppIdle(sender, done); };
+    // The IRQ panel's labels give only the line's number.
+    for (int i = 0; i < IRQPanel->ControlCount(); ++i)
+        if (auto* jumper = dynamic_cast<TTwoJumper*>(IRQPanel->Controls(i))) jumper->SetNamePrefix("IRQ ");
 }
 
 void TMainForm::Exit2Click(TObject*) { Close(); }

@@ -461,19 +461,53 @@ TMenuItem* TBoardHighlight::MakeMenuItem(const std::string& caption, const std::
     return item;
 }
 
-void TBoardHighlight::SetEntryChecked(bool value)
+TMenuItem* TBoardHighlight::MenuEntry() const
 {
     const auto* kind = KindOf(FHighlightType);
-    if (!FHostMenu || !kind) return;
+    if (!FHostMenu || !kind) return nullptr;
     const TMenuItem& bar = *FHostMenu->Items();
     for (int i = 0; i < bar.Count(); ++i) {
         const TMenuItem& menu = *bar.Items(i);
         if (menu.Caption() != kind->MenuCaption) continue;
-        if (auto* entry = ItemCaptioned(menu, FTitle, menu.Count())) {
-            entry->SetChecked(value);
-            return;
-        }
+        if (auto* entry = ItemCaptioned(menu, FTitle, menu.Count())) return entry;
     }
+    return nullptr;
+}
+
+void TBoardHighlight::SetEntryChecked(bool value)
+{
+    if (auto* entry = MenuEntry()) entry->SetChecked(value);
+    if (value == FEntryMarked) return;
+    FEntryMarked = value;
+    AnnounceAccessible(acStateChanged);
+}
+
+std::string TBoardHighlight::AccessibleName() const
+{
+    return AccessibleNameSet().empty() ? FPlainTitle : AccessibleNameSet();
+}
+
+std::string TBoardHighlight::AccessibleDescription() const
+{
+    const auto* kind = KindOf(FHighlightType);
+    return kind ? StripAmpersands(kind->MenuCaption) : std::string();
+}
+
+// Linked circles share one popup, and the circle that holds it keeps the mark.
+std::optional<bool> TBoardHighlight::AccessibleChecked() const
+{
+    if (FEntryMarked) return true;
+    for (const auto* circle : LinkedCircles())
+        if (circle->FEntryMarked) return true;
+    return false;
+}
+
+// Without a menu there is no entry to choose: the press opens and pins the
+// popup, as choosing an unmarked entry would.
+void TBoardHighlight::DoAccessibleAction()
+{
+    if (auto* entry = MenuEntry()) entry->Click();
+    else MenuEntryClick(this);
 }
 
 void TBoardHighlight::MenuEntryClick(TObject* sender)

@@ -91,7 +91,18 @@ public:
     // The click handler of the circle's menu entry: a marked entry closes
     // the popup, any other opens and pins it.
     void MenuEntryClick(TObject* sender);
+    // Marks the entry while the popup is pinned; screen readers see the
+    // circle checked with it.
     void SetEntryChecked(bool value);
+
+    // To screen readers a circle is a button named by its title, described
+    // by its kind menu's name, checked while its popup is pinned; pressing
+    // it chooses its menu entry.
+    TAccessibleRole AccessibleRole() const override { return arButton; }
+    std::string AccessibleName() const override;
+    std::string AccessibleDescription() const override;
+    std::optional<bool> AccessibleChecked() const override;
+    void DoAccessibleAction() override;
 
 protected:
     void Paint() override;
@@ -107,6 +118,7 @@ private:
     const TBitmap& CurrentImage() const;
     void AddMenuEntry();
     TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
+    TMenuItem* MenuEntry() const;
     bool PopupWindowTaken() const;
     bool GroupHoldsPopup() const;
     void BuildPopup();
@@ -133,6 +145,7 @@ private:
     bool FHovered = false;
     bool FPopupActive = false;
     bool FPinned = false;
+    bool FEntryMarked = false;  // the last mark this circle gave its menu entry
     TPopupForm* FPopup = nullptr;  // owned through the component tree
     TMainMenu* FHostMenu = nullptr;  // the menu the circle's entry lives in; not owned
 };

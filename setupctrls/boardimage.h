@@ -46,6 +46,7 @@ public:
     std::uintptr_t GetPalette() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
+    TAccessibleRole AccessibleRole() const override { return arGraphic; }
     void WndProc(TMessage& message) override;
     void WMOpenFirstPopup(TMessage& message);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gui/controls/label.h"
+#include "setupctrls/boardimage.h"
 #include "gui/forms/application.h"
 #include "gui/forms/screen.h"
 #include "gui/forms/startupmarks.h"
@@ -134,6 +135,7 @@ void TSetupSupporter::BuildWindows()
     CreateHeaderLabel(mainWindow);
     CreateHelpForm(mainWindow);
     CreateTechForm(mainWindow);
+    NameBoardImages(mainWindow);
     FHeaderLabel->SetCaption(HeaderText());
     FHelpPending = true;
     UpdateTimer();
@@ -159,6 +161,14 @@ void TSetupSupporter::CreateHeaderLabel(TForm& mainWindow)
     FHeaderLabel->Font().SetSize(18);
     FHeaderLabel->Font().SetStyle(fsBold);
     FHeaderLabel->Font().SetColor(clBlack);
+}
+
+// The picture has no words of its own; screen readers call it after the card.
+void TSetupSupporter::NameBoardImages(TForm& mainWindow) const
+{
+    for (int i = 0; i < mainWindow.ComponentCount(); ++i)
+        if (auto* component = mainWindow.Components(i); component->ClassName() == "TBoardImage")
+            static_cast<TBoardImage*>(component)->SetAccessibleName(CardName() + " board");
 }
 
 void TSetupSupporter::CreateHelpForm(TForm& mainWindow)

@@ -61,6 +61,7 @@ private:
     std::string SeriesSuffix() const;
     TForm& MainWindow() const;
     void CreateHeaderLabel(TForm& mainWindow);
+    void NameBoardImages(TForm& mainWindow) const;
     void CreateHelpForm(TForm& mainWindow);
     void CreateTechForm(TForm& mainWindow);
     void UpdateTimer();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 
+#include "gui/controls/label.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/rounding.h"
 #include "setupctrls/radiopanel.h"
@@ -26,6 +28,7 @@ void TTwoJumper::SetClosed(bool value)
     if (value == FClosed) return;
     FClosed = value;
     Invalidate();
+    AnnounceAccessible(acStateChanged);
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
@@ -68,11 +71,40 @@ void TTwoJumper::Click()
 {
     FClosed = !FClosed;
     Invalidate();
+    AnnounceAccessible(acStateChanged);
     if (Parent() && Parent()->ClassName() == "TRadioPanel") {
         auto* panel = static_cast<TRadioPanel*>(Parent());
         if (panel->RadioEnabled()) panel->SelectJumper(this);
     }
     TGraphicControl::Click();
+}
+
+std::string TTwoJumper::AccessibleName() const
+{
+    if (!AccessibleNameSet().empty()) return AccessibleNameSet();
+    const TControl* label = RowLabel();
+    return label ? FNamePrefix + label->AccessibleName() : std::string();
+}
+
+// The panels put each jumper's label on its row, to its left or right: the
+// nearest label with a caption whose middle lies within the jumper's height.
+const TControl* TTwoJumper::RowLabel() const
+{
+    if (!Parent()) return nullptr;
+    const TControl* nearest = nullptr;
+    int nearestGap = INT_MAX;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        const auto* label = dynamic_cast<const TLabel*>(Parent()->Controls(i));
+        if (!label || !label->Visible() || label->Caption().empty()) continue;
+        const int middle = label->Top() + label->Height() / 2;
+        if (middle < Top() || middle >= Top() + Height()) continue;
+        const int gap = std::max(label->Left() - (Left() + Width()), Left() - (label->Left() + label->Width()));
+        if (gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
 }
 
 void TTwoJumper::Paint()

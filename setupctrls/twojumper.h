@@ -26,6 +26,17 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
 
+    // What screen readers call the jumper goes before the caption of the
+    // label beside it: "IRQ " where the labels give only the line's number.
+    const std::string& NamePrefix() const { return FNamePrefix; }
+    void SetNamePrefix(const std::string& value) { FNamePrefix = value; }
+
+    // To screen readers a jumper is a check box, checked when closed, named
+    // after the label on its row; its toggle is a click.
+    TAccessibleRole AccessibleRole() const override { return arCheckBox; }
+    std::string AccessibleName() const override;
+    std::optional<bool> AccessibleChecked() const override { return FClosed; }
+
     bool SwapPending() const { return FSwapPending; }
     bool PaintedOnce() const { return FPaintedOnce; }
 
@@ -36,6 +47,7 @@ protected:
 private:
     void DrawUpright();
     void Turn();
+    const TControl* RowLabel() const;
 
     bool FClosed = false;
     TColor FBaseColor = clGray;
@@ -47,4 +59,5 @@ private:
     TBitmap FTurnBuffer;         // the drawing turned to the orientation
     bool FSwapPending = false;   // a quarter turn happened since the last paint
     bool FPaintedOnce = false;
+    std::string FNamePrefix;
 };

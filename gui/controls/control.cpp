@@ -202,6 +202,14 @@ void TControl::SetCaption(const std::string& value)
     Invalidate();
 }
 
+std::string TControl::AccessibleName() const
+{
+    if (!FAccessibleName.empty()) return FAccessibleName;
+    std::string name = FCaption;
+    std::erase(name, '&');
+    return name;
+}
+
 void TControl::SetAutoSize(bool value)
 {
     if (value == FAutoSize) return;

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "gui/controls/accessibility.h"
 #include "gui/graphics/canvas.h"
 #include "gui/core/color.h"
 #include "gui/core/component.h"
@@ -124,6 +126,18 @@ public:
     int InvalidateCount() const { return FInvalidateCount; }
     int PaintCount() const { return FPaintCount; }
 
+    // What screen readers learn of the control; see accessibility.h. A
+    // control without a role stays out of their view unless it is windowed.
+    virtual TAccessibleRole AccessibleRole() const { return arNone; }
+    // The name set, or else the caption without its accelerator marks.
+    virtual std::string AccessibleName() const;
+    virtual void SetAccessibleName(const std::string& value) { FAccessibleName = value; }
+    virtual std::string AccessibleDescription() const { return FHint; }
+    // Empty for a control that cannot be checked.
+    virtual std::optional<bool> AccessibleChecked() const { return std::nullopt; }
+    // What a screen reader's press or toggle does: a click.
+    virtual void DoAccessibleAction() { Click(); }
+
     TCanvas& Canvas() { return FCanvas; }
     // The layer calls this with the canvas attached to the paint's surface.
     void PaintWithCanvas();
@@ -156,6 +170,9 @@ protected:
     virtual void ColorChanged();
     // Invalidates the control's area on the surface it is drawn on.
     virtual void InvalidateSurface();
+    void AnnounceAccessible(TAccessibleChange change) { AnnounceAccessibleChange(*this, change); }
+    // The name given with SetAccessibleName; empty when none was.
+    const std::string& AccessibleNameSet() const { return FAccessibleName; }
     friend class TWinControl;
 
 private:
@@ -179,6 +196,7 @@ private:
     bool FParentFont = true;
     std::string FCaption;
     std::string FHint;
+    std::string FAccessibleName;
     bool FShowHint = false;
     bool FParentShowHint = true;
     int FHelpContext = 0;

@@ -17,6 +17,9 @@ void TGraphicControl::WndProc(TMessage& message)
     case WM_KEYDOWN: KeyDown(message.WParam); break;
     // The focus frame comes and goes with the focus.
     case WM_SETFOCUS:
+        Invalidate();
+        AnnounceAccessible(acFocused);
+        break;
     case WM_KILLFOCUS: Invalidate(); break;
     default: TControl::WndProc(message); break;
     }

@@ -14,8 +14,10 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 
 void TLabel::SetCaption(const std::string& value)
 {
+    const bool changed = value != Caption();
     TControl::SetCaption(value);
     AdjustSize();
+    if (changed) AnnounceAccessible(acNameChanged);
 }
 
 void TLabel::SetAlignment(TAlignment value)

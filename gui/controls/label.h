@@ -14,6 +14,7 @@ public:
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
     void SetAutoSize(bool value) override;
+    TAccessibleRole AccessibleRole() const override { return arStaticText; }
 
 protected:
     void Paint() override;

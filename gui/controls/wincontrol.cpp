@@ -102,6 +102,7 @@ void TWinControl::HandleNeeded()
     }
     FHandle = CreateWindowHandle(parentWidget);
     FHandle->setObjectName(QString::fromStdString(Name()));
+    if (!AccessibleNameSet().empty()) FHandle->setAccessibleName(QString::fromStdString(AccessibleNameSet()));
     HandleOwners()[FHandle] = this;
     HandleOwners()[ClientHandle()] = this;
     FHandle->setFont(EffectiveFont().ToQFont());
@@ -119,6 +120,14 @@ void TWinControl::SetName(const std::string& value)
 {
     TControl::SetName(value);
     if (FHandle) FHandle->setObjectName(QString::fromStdString(value));
+}
+
+// A widget of Qt's own names itself from its text or title unless given a
+// name; a box with no label beside it needs one.
+void TWinControl::SetAccessibleName(const std::string& value)
+{
+    TControl::SetAccessibleName(value);
+    if (FHandle) FHandle->setAccessibleName(QString::fromStdString(value));
 }
 
 QWidget* TWinControl::Handle()
@@ -245,6 +254,7 @@ void TWinControl::RemoveControl(TControl* control)
     if (control->Visible()) InvalidateArea(control->BoundsRect());
     std::erase(FControls, control);
     if (control == FFocusedGraphic) FFocusedGraphic = nullptr;
+    ForgetAccessible(*control);
     // A widget without parent would be a window of its own: keep it hidden
     // until the control finds a new parent. A window going away takes the
     // widgets inside it along, so their controls give them up first.

@@ -25,6 +25,7 @@ public:
     int IndexOfControl(const TControl* control) const;
 
     void SetName(const std::string& value) override;
+    void SetAccessibleName(const std::string& value) override;
 
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded();

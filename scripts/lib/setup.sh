@@ -24,6 +24,9 @@ QK_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, two window managers, input and screenshots
   xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip
+  # the screen reader's road: a private session bus, the accessibility bus
+  # and an AT-SPI client in Python
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
   # the validators of the menu entry and the AppStream metainfo

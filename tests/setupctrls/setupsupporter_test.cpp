@@ -3,6 +3,7 @@
 // Close.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -225,6 +226,19 @@ TEST_F(SupporterOnMainWindow, BuildsTheHeaderAcrossTheTopAndBothWindowsHiddenOnT
     EXPECT_EQ(PlainText(FSupporter->HelpForm()->HelpRich->Document()),
               PlainText(TRtfReader(fixture::HelpTextRtf()).Read()));
     EXPECT_EQ(FSupporter->TechForm()->TechMemo->Lines().Count(), 3);
+}
+
+TEST_F(SupporterOnMainWindow, NamesTheBoardPictureAfterTheCardTheProgramShows)
+{
+    FSupporter->SetUseCardNameB(true);
+    auto* image = new TBoardImage(FMain);
+    image->SetParent(FMain);
+    FMain->Show();
+    Build();
+    auto* seen = QAccessible::queryAccessibleInterface(image->Handle());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->role(), QAccessible::Graphic);
+    EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), "QK7720 board");
 }
 
 TEST_F(SupporterOnMainWindow, TheBuildRunsWithTheIdleHandlerAlreadyRemoved)

@@ -1,0 +1,22 @@
+#pragma once
+// What screen readers learn of the controls. Windowed controls are Qt
+// widgets and speak for themselves; a windowless control with a role is
+// shown to them as a part of its parent's window. The controls describe
+// themselves through TControl's Accessible* members; these words stay free
+// of Qt so that every layer can use them.
+
+class TControl;
+
+enum TAccessibleRole : unsigned char { arNone, arButton, arCheckBox, arStaticText, arGraphic };
+
+enum TAccessibleChange : unsigned char {
+    acNameChanged,   // the control's name, a label's caption, is new
+    acStateChanged,  // its checked state
+    acFocused,       // it took the keyboard focus
+};
+
+// Tells screen readers, when any listens, that a windowless control changed.
+void AnnounceAccessibleChange(TControl& control, TAccessibleChange change);
+// A windowless control leaves its parent's window, or is freed: what screen
+// readers hold of it goes too.
+void ForgetAccessible(const TControl& control);

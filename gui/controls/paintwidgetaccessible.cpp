@@ -1,0 +1,86 @@
+#include "gui/controls/paintwidgetaccessible.h"
+
+#include <algorithm>
+
+#include "gui/controls/graphiccontrol.h"
+#include "gui/controls/paintwidget.h"
+#include "gui/controls/wincontrol.h"
+#include "gui/controls/windowlessaccessible.h"
+
+TPaintWidgetAccessible::TPaintWidgetAccessible(TPaintWidget* widget) : QAccessibleWidget(widget) {}
+
+// TPaintWidget has no meta-object of its own: Qt asks under "QWidget".
+QAccessibleInterface* TPaintWidgetAccessible::Factory(const QString&, QObject* object)
+{
+    auto* widget = dynamic_cast<TPaintWidget*>(object);
+    return widget ? new TPaintWidgetAccessible(widget) : nullptr;
+}
+
+TPaintWidget& TPaintWidgetAccessible::Widget() const { return *static_cast<TPaintWidget*>(widget()); }
+
+TWinControl* TPaintWidgetAccessible::Control() const { return TWinControl::FromHandle(widget()); }
+
+std::vector<TControl*> TPaintWidgetAccessible::Windowless() const
+{
+    std::vector<TControl*> shown;
+    const auto* control = Control();
+    if (!control) return shown;
+    for (int i = 0; i < control->ControlCount(); ++i) {
+        auto* child = control->Controls(i);
+        if (!dynamic_cast<TWinControl*>(child) && TWindowlessAccessible::Exposed(*child)) shown.push_back(child);
+    }
+    return shown;
+}
+
+int TPaintWidgetAccessible::childCount() const
+{
+    return QAccessibleWidget::childCount() + static_cast<int>(Windowless().size());
+}
+
+QAccessibleInterface* TPaintWidgetAccessible::child(int index) const
+{
+    const int windowed = QAccessibleWidget::childCount();
+    if (index < windowed) return QAccessibleWidget::child(index);
+    const auto windowless = Windowless();
+    const auto at = static_cast<std::size_t>(index - windowed);
+    return at < windowless.size() ? TWindowlessAccessible::Of(Widget(), *windowless[at]) : nullptr;
+}
+
+int TPaintWidgetAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* part = dynamic_cast<const TWindowlessAccessible*>(child);
+    if (!part) return QAccessibleWidget::indexOfChild(child);
+    const auto windowless = Windowless();
+    const auto it = std::find(windowless.begin(), windowless.end(), part->Control());
+    if (!part->Control() || it == windowless.end()) return -1;
+    return QAccessibleWidget::childCount() + static_cast<int>(it - windowless.begin());
+}
+
+QAccessibleInterface* TPaintWidgetAccessible::childAt(int x, int y) const
+{
+    const QPoint point(x, y);
+    for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+        auto* child = QAccessibleWidget::child(i);
+        if (child && child->isValid() && child->rect().contains(point)) return child;
+    }
+    const QPoint local = widget()->mapFromGlobal(point);
+    const auto windowless = Windowless();
+    for (auto it = windowless.rbegin(); it != windowless.rend(); ++it)
+        if ((*it)->BoundsRect().Contains({local.x(), local.y()})) return TWindowlessAccessible::Of(Widget(), **it);
+    return nullptr;
+}
+
+QAccessibleInterface* TPaintWidgetAccessible::focusChild() const
+{
+    const auto* control = Control();
+    auto* focused = control && widget()->hasFocus() ? control->FocusedGraphic() : nullptr;
+    if (focused && TWindowlessAccessible::Exposed(*focused)) return TWindowlessAccessible::Of(Widget(), *focused);
+    return QAccessibleWidget::focusChild();
+}
+
+QAccessible::Role TPaintWidgetAccessible::role() const
+{
+    const auto* control = Control();
+    const auto otherwise = QAccessibleWidget::role();
+    return control ? TWindowlessAccessible::QtRole(control->AccessibleRole(), otherwise) : otherwise;
+}

@@ -1,0 +1,152 @@
+#include "gui/controls/windowlessaccessible.h"
+
+#include <unordered_map>
+
+#include "gui/controls/graphiccontrol.h"
+#include "gui/controls/paintwidget.h"
+#include "gui/controls/wincontrol.h"
+#include "gui/core/guardedcall.h"
+
+namespace {
+
+// Which interface each windowless control has in Qt's cache. Never freed:
+// Qt's cache deletes the interfaces as the program ends, after static
+// objects may have gone.
+std::unordered_map<const TControl*, QAccessible::Id>& Interfaces()
+{
+    static auto* interfaces = new std::unordered_map<const TControl*, QAccessible::Id>;
+    return *interfaces;
+}
+
+} // namespace
+
+TWindowlessAccessible::TWindowlessAccessible(TPaintWidget& widget, TControl& control) : FWidget(&widget), FControl(&control) {}
+
+TWindowlessAccessible::~TWindowlessAccessible()
+{
+    const auto it = Interfaces().find(FControl);
+    if (it != Interfaces().end() && it->second == FId) Interfaces().erase(it);
+}
+
+TWindowlessAccessible* TWindowlessAccessible::Of(TPaintWidget& widget, TControl& control)
+{
+    auto& interfaces = Interfaces();
+    if (const auto it = interfaces.find(&control); it != interfaces.end()) {
+        auto* known = static_cast<TWindowlessAccessible*>(QAccessible::accessibleInterface(it->second));
+        if (known && known->FWidget == &widget) return known;
+        // The parent's window was made anew since.
+        Forget(control);
+    }
+    auto* made = new TWindowlessAccessible(widget, control);
+    made->FId = QAccessible::registerAccessibleInterface(made);
+    interfaces[&control] = made->FId;
+    return made;
+}
+
+void TWindowlessAccessible::Forget(const TControl& control)
+{
+    const auto it = Interfaces().find(&control);
+    if (it == Interfaces().end()) return;
+    const QAccessible::Id id = it->second;
+    Interfaces().erase(it);
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+bool TWindowlessAccessible::Exposed(const TControl& control) { return control.AccessibleRole() != arNone && control.Visible(); }
+
+QAccessible::Role TWindowlessAccessible::QtRole(TAccessibleRole role, QAccessible::Role otherwise)
+{
+    switch (role) {
+    case arButton: return QAccessible::Button;
+    case arCheckBox: return QAccessible::CheckBox;
+    case arStaticText: return QAccessible::StaticText;
+    case arGraphic: return QAccessible::Graphic;
+    default: return otherwise;
+    }
+}
+
+TControl* TWindowlessAccessible::Control() const
+{
+    const TWinControl* parent = FWidget ? TWinControl::FromHandle(FWidget) : nullptr;
+    if (!parent || parent->IndexOfControl(FControl) < 0 || !Exposed(*FControl)) return nullptr;
+    return FControl;
+}
+
+QWindow* TWindowlessAccessible::window() const { return FWidget ? FWidget->window()->windowHandle() : nullptr; }
+
+QAccessibleInterface* TWindowlessAccessible::parent() const
+{
+    return FWidget ? QAccessible::queryAccessibleInterface(FWidget.data()) : nullptr;
+}
+
+QString TWindowlessAccessible::text(QAccessible::Text t) const
+{
+    const auto* control = Control();
+    if (!control) return {};
+    switch (t) {
+    case QAccessible::Name: return QString::fromStdString(control->AccessibleName());
+    case QAccessible::Description: return QString::fromStdString(control->AccessibleDescription());
+    default: return {};
+    }
+}
+
+QRect TWindowlessAccessible::rect() const
+{
+    const auto* control = Control();
+    if (!control) return {};
+    return {FWidget->mapToGlobal(QPoint(control->Left(), control->Top())), QSize(control->Width(), control->Height())};
+}
+
+QAccessible::Role TWindowlessAccessible::role() const
+{
+    const auto* control = Control();
+    return control ? QtRole(control->AccessibleRole(), QAccessible::NoRole) : QAccessible::NoRole;
+}
+
+QAccessible::State TWindowlessAccessible::state() const
+{
+    QAccessible::State state;
+    const auto* control = Control();
+    if (!control) {
+        state.invalid = true;
+        return state;
+    }
+    state.disabled = !control->Enabled();
+    state.invisible = !FWidget->isVisible();
+    if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control)) {
+        state.focusable = graphic->CanFocus();
+        state.focused = graphic->Focused();
+    }
+    if (const auto checked = control->AccessibleChecked()) {
+        state.checkable = true;
+        state.checked = *checked;
+        // A button that stays in: Qt's own checkable buttons say both.
+        state.pressed = *checked && control->AccessibleRole() == arButton;
+    }
+    return state;
+}
+
+void* TWindowlessAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList TWindowlessAccessible::actionNames() const
+{
+    const auto* control = Control();
+    if (!control) return {};
+    switch (control->AccessibleRole()) {
+    case arButton: return {pressAction()};
+    case arCheckBox: return {toggleAction(), pressAction()};
+    default: return {};
+    }
+}
+
+// A screen reader's call is no event of Qt's: it is guarded here as one.
+void TWindowlessAccessible::doAction(const QString& actionName)
+{
+    auto* control = Control();
+    if (!control || !actionNames().contains(actionName)) return;
+    RunGuarded([control] { control->DoAccessibleAction(); });
+}

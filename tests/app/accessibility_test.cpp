@@ -1,0 +1,197 @@
+// The main window and the calculators' popups as a screen reader meets
+// them: the circles on the board picture, the jumpers and labels of a
+// popup's panel, what each does when pressed, and what is announced.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "setupctrls/radiopanel.h"
+#include "setupctrls/twojumper.h"
+#include "shownmainform.h"
+#include "support/accessibilityon.h"
+
+namespace {
+
+struct THeard {
+    QAccessible::Event type;
+    std::string name;
+    bool operator==(const THeard&) const = default;
+};
+
+std::vector<THeard>& Heard()
+{
+    static std::vector<THeard> heard;
+    return heard;
+}
+
+void Listen(QAccessibleEvent* event)
+{
+    auto* iface = event->accessibleInterface();
+    Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
+}
+
+class AccessibilityTest : public TShownMainFormTest {
+protected:
+    void SetUp() override
+    {
+        uitest::TurnAccessibilityOn();
+        previous_ = QAccessible::installUpdateHandler(&Listen);
+        TShownMainFormTest::SetUp();
+        Heard().clear();
+    }
+    void TearDown() override { QAccessible::installUpdateHandler(previous_); }
+
+    static QAccessibleInterface* Of(TWinControl& control) { return QAccessible::queryAccessibleInterface(control.Handle()); }
+
+    // The child of a window's interface with this name.
+    static QAccessibleInterface* Child(TWinControl& window, const std::string& name)
+    {
+        auto* parent = Of(window);
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i)->text(QAccessible::Name).toStdString() == name) return parent->child(i);
+        return nullptr;
+    }
+
+    static std::vector<std::string> Names(TWinControl& window, QAccessible::Role role)
+    {
+        std::vector<std::string> names;
+        auto* parent = Of(window);
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i)->role() == role) names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+        return names;
+    }
+
+    static void Press(QAccessibleInterface* part, const QString& action = QAccessibleActionInterface::pressAction())
+    {
+        part->actionInterface()->doAction(action);
+        uitest::ProcessEvents();
+    }
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(AccessibilityTest, TheBoardPictureHoldsEachCircleAsAButtonDescribedByItsKindMenu)
+{
+    struct TCase {
+        const char* name;
+        const char* description;
+    };
+    const TCase cases[] = {
+        {"Base Address", "Settings"},     {"IRQ Level", "Settings"},       {"Upgrade Connector", "Settings"},
+        {"PPI 1 Connector", "Options"},   {"PPI 0 Connector", "Options"},  {"Counter/Timer Connector", "Options"},
+    };
+    auto& board = *form_->BoardImage1;
+    EXPECT_EQ(Of(board)->role(), QAccessible::Graphic);
+    EXPECT_EQ(Of(board)->childCount(), static_cast<int>(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* circle = Child(board, c.name);
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->role(), QAccessible::Button);
+        EXPECT_EQ(circle->text(QAccessible::Description).toStdString(), c.description);
+        EXPECT_TRUE(circle->state().checkable);
+        EXPECT_FALSE(circle->state().checked);
+    }
+}
+
+TEST_F(AccessibilityTest, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
+{
+    auto* circle = Child(*form_->BoardImage1, "Base Address");
+    ASSERT_TRUE(circle);
+    Press(circle);
+    ASSERT_TRUE(form_->BaseHighlight->PopupShowing());
+    EXPECT_TRUE(form_->BaseHighlight->Pinned());
+    EXPECT_TRUE(circle->state().checked);
+    EXPECT_TRUE(circle->state().pressed);
+    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}), Heard().end());
+
+    Heard().clear();
+    Press(circle);
+    EXPECT_FALSE(form_->BaseHighlight->PopupShowing());
+    EXPECT_FALSE(circle->state().checked);
+    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}), Heard().end());
+}
+
+TEST_F(AccessibilityTest, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabelsAndClosedAsTheAddressSays)
+{
+    Open(form_->BaseHighlight);
+    auto& panel = *form_->BasePanel;
+    EXPECT_EQ(Names(panel, QAccessible::CheckBox), (std::vector<std::string>{"A5", "A6", "A7", "A8", "A9"}));
+    // First the feedback label, empty while the box says the address itself.
+    EXPECT_EQ(Names(panel, QAccessible::StaticText), (std::vector<std::string>{"", "A5", "A6", "A7", "A8", "A9"}));
+    EXPECT_EQ(Child(panel, "Base address (hex)"), Of(*form_->BaseEdit));
+    const bool closed[] = {true, true, true, false, false};  // 300: A8 and A9 set
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const std::string name = "A" + std::to_string(5 + k);
+        auto* jumper = Child(panel, name);
+        ASSERT_TRUE(jumper);
+        EXPECT_EQ(jumper->state().checked, closed[k]);
+        EXPECT_TRUE(jumper->state().focusable);
+        EXPECT_EQ(jumper->rect(), QRect(panel.Handle()->mapToGlobal(QPoint(BaseJumpers[k]->Left(), BaseJumpers[k]->Top())),
+                                        QSize(BaseJumpers[k]->Width(), BaseJumpers[k]->Height())));
+        EXPECT_EQ(Of(panel)->childAt(jumper->rect().center().x(), jumper->rect().center().y()), jumper);
+    }
+}
+
+TEST_F(AccessibilityTest, TogglingAnAddressJumperSetsTheAddressAndIsAnnounced)
+{
+    Open(form_->BaseHighlight);
+    ASSERT_EQ(form_->BaseEdit->Text(), "300");
+    auto* a5 = Child(*form_->BasePanel, "A5");
+    ASSERT_TRUE(a5);
+    Heard().clear();
+    Press(a5, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(form_->BaseEdit->Text(), "320");
+    EXPECT_FALSE(a5->state().checked);
+    EXPECT_EQ(Heard().front(), (THeard{QAccessible::StateChanged, "A5"}));
+}
+
+TEST_F(AccessibilityTest, TheFeedbackUnderTheAddressBoxIsAnnouncedAsItChanges)
+{
+    Open(form_->BaseHighlight);
+    Heard().clear();
+    form_->BaseEdit->SetText("310");
+    EXPECT_EQ(form_->BaseFeedbackLabel->Caption(), "300");
+    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::NameChanged, "300"}), Heard().end());
+    EXPECT_TRUE(Child(*form_->BasePanel, "300"));
+}
+
+TEST_F(AccessibilityTest, EachIrqJumperIsNamedAfterTheLineItsRowLabelGivesAsTheIrqBoxNamesIt)
+{
+    Open(form_->IRQHighlight);
+    auto& box = *form_->IRQBox;
+    // Qt's combo box on Linux gives its current text as its name, and the
+    // name it is given to a label relation; the widget keeps it all the same.
+    EXPECT_EQ(box.Handle()->accessibleName().toStdString(), "IRQ level");
+    ASSERT_TRUE(IRQJumpers[0]);
+    for (auto* jumper : IRQJumpers) {
+        SCOPED_TRACE(jumper->Name());
+        std::string name = jumper->AccessibleName();
+        EXPECT_EQ(name.substr(0, 4), "IRQ ");
+        name.erase(3, 1);
+        EXPECT_EQ(name, box.Items()[jumper->Tag()]);
+        EXPECT_TRUE(Child(*form_->IRQPanel, jumper->AccessibleName()));
+    }
+}
+
+TEST_F(AccessibilityTest, TabOntoAJumperAnnouncesTheJumperAndItsPanelReportsIt)
+{
+    Open(form_->BaseHighlight);
+    form_->BaseEdit->SetFocus();
+    uitest::ProcessEvents();
+    Heard().clear();
+    uitest::PressKey(Qt::Key_Tab);
+    uitest::ProcessEvents();
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(Heard().back(), (THeard{QAccessible::Focus, "A5"}));
+    auto* a5 = Child(*form_->BasePanel, "A5");
+    EXPECT_TRUE(a5->state().focused);
+    EXPECT_EQ(Of(*form_->BasePanel)->focusChild(), a5);
+}

@@ -1,0 +1,74 @@
+// The program as a screen reader meets it on a desktop: through AT-SPI, on
+// a private session bus with its own accessibility bus. A small client
+// (atspiclient.py) lists what it finds, works the program through the
+// actions a screen reader offers and Tabs with xdotool; this test reads
+// what the client saw.
+
+#include "childprocess.h"
+#include "xserversession.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScreenReader : public ::testing::Test {
+protected:
+    // Runs the client to its end and returns what it printed.
+    QStringList runClient()
+    {
+        const QString output = scratch_.filePath(QStringLiteral("client.out"));
+        ChildProcess client(QStringLiteral("dbus-run-session"),
+                            {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), QStringLiteral(QK_ATSPI_CLIENT),
+                             QStringLiteral(QK_SETTINGS_PROGRAM)},
+                            session_.environment(), scratch_.filePath(QStringLiteral("client.log")), output);
+        exit_ = client.waitForExit(120s);
+        if (exit_ == ProcessExit::stillRunning()) client.stop();
+        QFile file(output);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString log() const
+    {
+        QFile file(scratch_.filePath(QStringLiteral("client.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    XServerSession session_;
+    QTemporaryDir scratch_;
+    ProcessExit exit_;
+};
+
+TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJumper)
+{
+    const QStringList seen = runClient();
+    const QString report = seen.join(QLatin1Char('\n')) + QStringLiteral("\n--- log ---\n") + log();
+    ASSERT_EQ(exit_, ProcessExit::exitedWith(0)) << report.toStdString();
+
+    const QStringList expected = {
+        // The circles, each a button named by its title and described by its kind menu.
+        QStringLiteral("circle push button | Base Address | Settings"),
+        QStringLiteral("circle push button | PPI 0 Connector | Options"),
+        // Pressed, its popup is pinned.
+        QStringLiteral("pressed 1"),
+        // 300: A5 to A7 closed, A8 and A9 open.
+        QStringLiteral("jumper A5 1"), QStringLiteral("jumper A6 1"), QStringLiteral("jumper A7 1"),
+        QStringLiteral("jumper A8 0"), QStringLiteral("jumper A9 0"),
+        QStringLiteral("address 320"), QStringLiteral("jumper A5 0"),
+        // Tab from the panel reaches the address box, then the first jumper.
+        QStringLiteral("focus check box | A5"),
+    };
+    for (const QString &line : expected)
+        EXPECT_TRUE(seen.contains(line)) << "missing: " << line.toStdString() << "\n" << report.toStdString();
+}
+
+} // namespace
+} // namespace e2e

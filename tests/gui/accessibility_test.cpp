@@ -1,0 +1,289 @@
+// What screen readers see of windowless controls through Qt's
+// accessibility: parts of their windowed parent with their own role, name,
+// state, place on the screen and actions, found by point, reported with
+// the focus, announced as they change, and gone with the control.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/controls/custompanel.h"
+#include "gui/controls/edit.h"
+#include "gui/controls/graphiccontrol.h"
+#include "gui/controls/label.h"
+#include "gui/forms/form.h"
+#include "support/accessibilityon.h"
+#include "support/uitest.h"
+
+namespace {
+
+// A windowless control that says what a test makes it say; its action
+// flips its check and announces that, as a jumper does.
+class TPart : public TGraphicControl {
+public:
+    TPart(TComponent* owner, const std::string& name, TAccessibleRole role) : TGraphicControl(owner), FRole(role)
+    {
+        SetName(name);
+        SetCaption("&" + name);
+        SetHint(name + " part");
+        SetTabStop(true);
+    }
+
+    TAccessibleRole AccessibleRole() const override { return FRole; }
+    std::optional<bool> AccessibleChecked() const override
+    {
+        return FRole == arCheckBox ? std::optional<bool>(FChecked) : std::nullopt;
+    }
+    void DoAccessibleAction() override
+    {
+        ++Actions;
+        FChecked = !FChecked;
+        AnnounceAccessible(acStateChanged);
+    }
+
+    int Actions = 0;
+
+private:
+    TAccessibleRole FRole;
+    bool FChecked = false;
+};
+
+template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
+{
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// What the update handler heard: the event's type and the name of what it
+// was about.
+struct THeard {
+    QAccessible::Event type;
+    std::string name;
+    bool operator==(const THeard&) const = default;
+};
+
+std::vector<THeard>& Heard()
+{
+    static std::vector<THeard> heard;
+    return heard;
+}
+
+void Listen(QAccessibleEvent* event)
+{
+    auto* iface = event->accessibleInterface();
+    Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
+}
+
+// A shown, active form holding Panel (10, 10, 300, 200) with, in child
+// order: the box Edit (200, 10), the check box Near (10, 10), the button
+// Far (30, 15) overlapping it from above, the label Note (10, 60), Bare
+// (10, 100) with no role and Hidden (60, 100), invisible.
+struct TAccessibleFixture {
+    std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+    TForm& f = *form;
+    TCustomPanel* panel = Place(new TCustomPanel(&f), &f, 10, 10, 300, 200);
+    TEdit* edit = Place(new TEdit(&f), panel, 200, 10, 80, 21);
+    TPart* near = Place(new TPart(&f, "Near", arCheckBox), panel, 10, 10);
+    TPart* far = Place(new TPart(&f, "Far", arButton), panel, 30, 15);
+    TLabel* note = Place(new TLabel(&f), panel, 10, 60);
+    TPart* bare = Place(new TPart(&f, "Bare", arNone), panel, 10, 100);
+    TPart* hidden = Place(new TPart(&f, "Hidden", arButton), panel, 60, 100);
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Listen);
+
+    TAccessibleFixture()
+    {
+        uitest::TurnAccessibilityOn();
+        f.SetBounds(100, 100, 400, 300);
+        edit->SetName("Edit");
+        note->SetCaption("Note");
+        hidden->Hide();
+        f.Show();
+        uitest::Activate(f);
+        uitest::ProcessEvents();
+        Heard().clear();
+    }
+    ~TAccessibleFixture() { QAccessible::installUpdateHandler(previous); }
+
+    QAccessibleInterface* Panel() const { return QAccessible::queryAccessibleInterface(panel->Handle()); }
+
+    QAccessibleInterface* Part(const std::string& name) const
+    {
+        auto* parent = Panel();
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i)->text(QAccessible::Name).toStdString() == name) return parent->child(i);
+        return nullptr;
+    }
+};
+
+std::vector<std::string> ChildNames(QAccessibleInterface* parent)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < parent->childCount(); ++i) names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+    return names;
+}
+
+} // namespace
+
+TEST(WindowlessAccessibility, AWindowListsItsVisibleWindowlessControlsWithARoleAfterItsWidgets)
+{
+    TAccessibleFixture f;
+    f.edit->SetAccessibleName("Edit box");
+    auto* panel = f.Panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(ChildNames(panel), (std::vector<std::string>{"Edit box", "Near", "Far", "Note"}));
+    for (int i = 0; i < panel->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(panel->indexOfChild(panel->child(i)), i);
+        EXPECT_EQ(panel->child(i)->parent(), panel);
+    }
+}
+
+TEST(WindowlessAccessibility, EachPartHasTheRoleNameDescriptionStateAndActionsItsControlGives)
+{
+    struct TCase {
+        const char* name;
+        QAccessible::Role role;
+        const char* description;
+        bool checkable;
+        QStringList actions;
+    };
+    const TCase cases[] = {
+        {"Near", QAccessible::CheckBox, "Near part", true,
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}},
+        {"Far", QAccessible::Button, "Far part", false, {QAccessibleActionInterface::pressAction()}},
+        {"Note", QAccessible::StaticText, "", false, {}},
+    };
+    TAccessibleFixture f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* part = f.Part(c.name);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->role(), c.role);
+        EXPECT_EQ(part->text(QAccessible::Description).toStdString(), c.description);
+        EXPECT_EQ(part->state().checkable, c.checkable);
+        EXPECT_FALSE(part->state().checked);
+        ASSERT_TRUE(part->actionInterface());
+        EXPECT_EQ(part->actionInterface()->actionNames(), c.actions);
+    }
+}
+
+TEST(WindowlessAccessibility, APartLiesOnTheScreenWhereItsControlIsAndIsFoundThereTopmostFirst)
+{
+    TAccessibleFixture f;
+    const QPoint origin = f.panel->Handle()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(f.Part("Near")->rect(), QRect(origin + QPoint(10, 10), QSize(40, 20)));
+
+    struct TCase {
+        QPoint at;  // on the panel
+        const char* found;
+    };
+    const TCase cases[] = {
+        {{12, 12}, "Near"},
+        {{35, 20}, "Far"},  // where both lie, the later child is on top
+        {{15, 65}, "Note"},
+        {{205, 15}, "Edit"},
+        {{15, 105}, nullptr},  // a control without a role
+        {{65, 105}, nullptr},  // an invisible one
+    };
+    f.edit->SetAccessibleName("Edit");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found ? c.found : "nothing");
+        auto* found = f.Panel()->childAt(origin.x() + c.at.x(), origin.y() + c.at.y());
+        if (!c.found) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->text(QAccessible::Name).toStdString(), c.found);
+    }
+}
+
+TEST(WindowlessAccessibility, ThePressOrToggleDoesTheControlsActionAndAnnouncesItsNewState)
+{
+    TAccessibleFixture f;
+    auto* near = f.Part("Near");
+    near->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(f.near->Actions, 1);
+    EXPECT_TRUE(near->state().checked);
+    near->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(f.near->Actions, 1) << "an action the part does not offer does nothing";
+    EXPECT_EQ(Heard(), (std::vector<THeard>{{QAccessible::StateChanged, "Near"}}));
+}
+
+TEST(WindowlessAccessibility, ALabelAnnouncesItsNewCaptionAsItsName)
+{
+    TAccessibleFixture f;
+    f.note->SetCaption("New note");
+    f.note->SetCaption("New note");
+    EXPECT_EQ(Heard(), (std::vector<THeard>{{QAccessible::NameChanged, "New note"}}));
+}
+
+TEST(WindowlessAccessibility, TheFocusReachingAPartByTabIsAnnouncedForThePartAndReportedByItsWindow)
+{
+    TAccessibleFixture f;
+    f.edit->SetAccessibleName("Edit");
+    f.edit->SetFocus();
+    uitest::ProcessEvents();
+    Heard().clear();
+    uitest::PressKey(Qt::Key_Tab, "\t");
+    uitest::ProcessEvents();
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(Heard().back(), (THeard{QAccessible::Focus, "Near"}));
+    auto* near = f.Part("Near");
+    EXPECT_TRUE(near->state().focusable);
+    EXPECT_TRUE(near->state().focused);
+    EXPECT_EQ(f.Panel()->focusChild(), near);
+    EXPECT_FALSE(f.Part("Far")->state().focused);
+}
+
+TEST(WindowlessAccessibility, APartOfAFreedControlGoesWithIt)
+{
+    TAccessibleFixture f;
+    f.edit->SetAccessibleName("Edit");
+    auto* far = f.Part("Far");
+    const QAccessible::Id id = QAccessible::uniqueId(far);
+    delete f.far;
+    EXPECT_FALSE(QAccessible::accessibleInterface(id)) << "Qt's cache forgot the part";
+    EXPECT_EQ(ChildNames(f.Panel()), (std::vector<std::string>{"Edit", "Near", "Note"}));
+
+    f.note->Hide();
+    EXPECT_EQ(ChildNames(f.Panel()), (std::vector<std::string>{"Edit", "Near"}));
+
+    auto* near = f.Part("Near");
+    const QAccessible::Id nearId = QAccessible::uniqueId(near);
+    f.form.reset();
+    EXPECT_FALSE(QAccessible::accessibleInterface(nearId));
+}
+
+TEST(WindowlessAccessibility, APartHeldWhileItsControlIsHiddenIsInvalidAndSaysNothing)
+{
+    TAccessibleFixture f;
+    auto* near = f.Part("Near");
+    f.near->Hide();
+    EXPECT_FALSE(near->isValid());
+    EXPECT_TRUE(near->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(near->state().invalid);
+    EXPECT_TRUE(near->actionInterface()->actionNames().isEmpty());
+    f.near->Show();
+    EXPECT_TRUE(near->isValid());
+}
+
+TEST(WindowedAccessibility, AnAccessibleNameReachesTheWidgetWhenSetBeforeOrAfterItIsMade)
+{
+    TForm form(nullptr);
+    auto* before = new TEdit(&form);
+    before->SetAccessibleName("Before");
+    before->SetParent(&form);
+    form.Show();
+    auto* after = new TEdit(&form);
+    after->SetParent(&form);
+    after->SetAccessibleName("After");
+    EXPECT_EQ(before->Handle()->accessibleName().toStdString(), "Before");
+    EXPECT_EQ(after->Handle()->accessibleName().toStdString(), "After");
+}

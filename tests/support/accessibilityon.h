@@ -1,0 +1,34 @@
+#pragma once
+// Turns Qt's accessibility on in a test process, as a screen reader's
+// request does on a desktop. Until then Qt drops every announcement before
+// an update handler sees it, and QAccessible::setActive only tells Qt's
+// observers. The platform's switch is Qt's private API, which Debian ships
+// no headers for; its exported functions are declared here as Qt defines
+// them (non-virtual calls, so only their names and arguments matter).
+#include <QAccessible>
+
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility* accessibility() const;
+};
+
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration* platform_integration;
+};
+
+namespace uitest {
+
+inline void TurnAccessibilityOn()
+{
+    if (QAccessible::isActive()) return;
+    if (auto* integration = QGuiApplicationPrivate::platform_integration)
+        if (auto* accessibility = integration->accessibility()) accessibility->setActive(true);
+}
+
+} // namespace uitest

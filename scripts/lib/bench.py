@@ -1,7 +1,8 @@
 """Measures the program against its floors and prints one table; run by scripts/bench.
 
 Whole-process start-up and peak memory are measured on a private Xvfb display
-with openbox: the program and the floor (bench/startupfloor) run with
+with openbox, at Qt's scale factor 1 and again at 2 on a screen twice the
+size (the program against the floor at the same scale): the program and the floor (bench/startupfloor) run with
 QK_STARTUP_MARKS=1 and print "startup-mark <name>" lines; the time from
 starting the process to each line's arrival is the figure. Peak memory is
 VmHWM from /proc/<pid>/status at the last mark. The in-process figures come
@@ -65,8 +66,9 @@ def stop(process):
 class XSession:
     """Xvfb on a free display with openbox; both stopped by PID on exit."""
 
-    def __init__(self, scratch):
+    def __init__(self, scratch, size="1280x1024"):
         self.scratch = scratch
+        self.size = size
         self.server = None
         self.manager = None
         self.env = None
@@ -94,7 +96,7 @@ class XSession:
         log = open(os.path.join(self.scratch, "xvfb.log"), "w")
         for number in filter(display_free, DISPLAYS):
             self.server = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+                ["Xvfb", f":{number}", "-screen", "0", f"{self.size}x24", "-noreset", "-nolisten", "tcp"],
                 stdout=log, stderr=log)
             if wait_until(lambda: self.server.poll() is not None or lock_owner(number) == self.server.pid,
                           SERVER_TIMEOUT) and self.server.poll() is None:
@@ -142,8 +144,8 @@ def read_marks(process, marks, command):
     return times
 
 
-def run_once(session, command, marks):
-    env = dict(session.env, QK_STARTUP_MARKS="1")
+def run_once(session, command, marks, scale):
+    env = dict(session.env, QK_STARTUP_MARKS="1", QT_SCALE_FACTOR=str(scale))
     started = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     process.started = started
@@ -155,8 +157,8 @@ def run_once(session, command, marks):
         stop(process)
 
 
-def repeat(session, command, marks, runs):
-    results = [run_once(session, command, marks) for _ in range(runs)]
+def repeat(session, command, marks, runs, scale):
+    results = [run_once(session, command, marks, scale) for _ in range(runs)]
     return {key: [result[key] for result in results] for key in results[0]}
 
 
@@ -170,38 +172,55 @@ def run_benchmarks(binary):
 
 
 class Table:
+    """One row per figure: the program, its floor and their ratio, and where
+    measured at scale 2 too, the same three again; the goal holds at both."""
+
     def __init__(self):
         self.rows = []
         self.missed = 0
 
-    def add(self, what, value, floor, unit, goal=None, limit=None):
-        ratio = value / floor if floor else float("nan")
+    def add(self, what, value, floor, unit, goal=None, limit=None, at_scale_2=None):
+        cells = self.figures(value, floor, unit)
+        met = limit is None or value <= limit(floor)
+        if at_scale_2 is not None:
+            cells += self.figures(*at_scale_2, unit)
+            met = met and (limit is None or at_scale_2[0] <= limit(at_scale_2[1]))
+        else:
+            cells += ("", "", "")
         verdict = ""
         if limit is not None:
-            met = value <= limit
             self.missed += not met
             verdict = f"{'met' if met else 'MISSED'} ({goal})"
+        self.rows.append((what, *cells, verdict))
+
+    @staticmethod
+    def figures(value, floor, unit):
+        ratio = value / floor if floor else float("nan")
         # Four significant digits: a jumper's paint takes microseconds, start-up a hundred milliseconds.
-        self.rows.append((what, f"{value:.4g} {unit}", f"{floor:.4g} {unit}", f"{ratio:.2f}x", verdict))
+        return f"{value:.4g} {unit}", f"{floor:.4g} {unit}", f"{ratio:.2f}x"
 
     def print(self):
-        header = ("figure", "program", "floor", "ratio", "goal")
+        header = ("figure", "program", "floor", "ratio", "program at 2", "floor at 2", "ratio at 2", "goal")
         widths = [max(len(row[i]) for row in self.rows + [header]) for i in range(len(header))]
         for row in [header] + self.rows:
             print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
 
 
-def startup_rows(table, program, floor):
-    painted, floor_painted = program["main-window-painted"], floor["main-window-painted"]
-    help_shown = program["help-window-shown"]
+def startup_rows(table, runs):
+    """runs maps a scale to the program's and the floor's figures at it."""
+    def pair(scale, figure, pick, floor_figure="main-window-painted"):
+        program, floor = runs[scale]
+        return pick(program[figure]), pick(floor[floor_figure])
+
     for name, pick in (("min", min), ("median", statistics.median)):
-        table.add(f"start-up to main window painted, {name}", pick(painted), pick(floor_painted), "ms",
-                  "<= 1.15x floor", 1.15 * pick(floor_painted))
-        table.add(f"start-up to help window shown, {name}", pick(help_shown), pick(floor_painted), "ms",
-                  "<= 100 ms + 1.15x floor", 100 + 1.15 * pick(floor_painted))
-    peak, floor_peak = max(program["peak memory"]), max(floor["peak memory"])
-    table.add("peak resident memory (VmHWM)", peak / 1024, floor_peak / 1024, "MiB", "<= 1.3x floor",
-              1.3 * floor_peak / 1024)
+        for what, figure, goal, limit in (
+                ("main window painted", "main-window-painted", "<= 1.15x floor", lambda floor: 1.15 * floor),
+                ("help window shown", "help-window-shown", "<= 100 ms + 1.15x floor",
+                 lambda floor: 100 + 1.15 * floor)):
+            table.add(f"start-up to {what}, {name}", *pair(1, figure, pick), "ms", goal, limit,
+                      pair(2, figure, pick))
+    peak = {scale: pair(scale, "peak memory", lambda kib: max(kib) / 1024, "peak memory") for scale in runs}
+    table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.3x floor", lambda floor: 1.3 * floor, peak[2])
 
 
 def benchmark_rows(table, times):
@@ -211,8 +230,8 @@ def benchmark_rows(table, times):
         table.add(what, times[name], times[floor_name], "ms", goal, limit)
 
     row("popup, first opening (CM_MOUSEENTER to painted)", "PopupFirstOpening", "BareToolWindowFloor",
-        "<= 16.7 ms", 16.7)
-    row("popup, later opening", "PopupLaterOpening", "BareToolWindowFloor", "<= 5 ms", 5.0)
+        "<= 16.7 ms", lambda floor: 16.7)
+    row("popup, later opening", "PopupLaterOpening", "BareToolWindowFloor", "<= 5 ms", lambda floor: 5.0)
     row("main window paint, six circles / picture alone", "MainWindowPaint", "BareScaledDraw")
     row("board image paint / picture alone", "BoardImagePaint", "BareScaledDraw")
     row("loading the description / bare libjpeg decode", "LoadDescription", "BareLibjpegDecode")
@@ -237,15 +256,18 @@ def main():
     if args.runs < 1:
         die("--runs must be at least 1")
 
-    with tempfile.TemporaryDirectory(prefix="qk-bench-") as scratch, XSession(scratch) as session:
-        print(f"==> start-up, {args.runs} runs each, on {session.env['DISPLAY']}", flush=True)
-        floor = repeat(session, [args.floor, args.picture], ["main-window-painted"], args.runs)
-        program = repeat(session, [args.program], ["main-window-painted", "help-window-shown"], args.runs)
+    runs = {}
+    for scale, size in ((1, "1280x1024"), (2, "2560x2048")):
+        with tempfile.TemporaryDirectory(prefix="qk-bench-") as scratch, XSession(scratch, size) as session:
+            print(f"==> start-up at scale {scale}, {args.runs} runs each, on {session.env['DISPLAY']}", flush=True)
+            floor = repeat(session, [args.floor, args.picture], ["main-window-painted"], args.runs, scale)
+            program = repeat(session, [args.program], ["main-window-painted", "help-window-shown"], args.runs, scale)
+            runs[scale] = (program, floor)
     print("==> in-process benchmarks", flush=True)
     times = run_benchmarks(args.benchmarks)
 
     table = Table()
-    startup_rows(table, program, floor)
+    startup_rows(table, runs)
     benchmark_rows(table, times)
     table.print()
     if table.missed:

@@ -104,6 +104,9 @@ public:
     std::optional<bool> AccessibleChecked() const override;
     void DoAccessibleAction() override;
 
+    // Its looks are made over what the board image painted under it.
+    bool ReadsBack() const override { return true; }
+
 protected:
     void Paint() override;
 

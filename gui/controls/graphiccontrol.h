@@ -21,6 +21,9 @@ public:
     // control within it.
     bool Focused() const;
     void SetFocus();
+    // Whether its paint reads back what lies under it (Pixel or CopyRect
+    // from its own canvas); its window then keeps a surface to read from.
+    virtual bool ReadsBack() const { return false; }
 
     void WndProc(TMessage& message) override;
 

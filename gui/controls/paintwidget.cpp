@@ -19,12 +19,6 @@ TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(pare
 
 void TPaintWidget::paintEvent(QPaintEvent* event)
 {
-    RunGuarded([&] { FControl->PaintWindow(event->region()); });
-    // Whatever the paint got done goes to the screen, even after an error.
-    const auto& surface = FControl->Surface();
-    if (surface.Empty()) return;
-    // The surface has the screen's own pixels: drawn whole, it lands on
-    // them one for one, and the paint's clip keeps the work to what changed.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface.Image());
+    RunGuarded([&] { FControl->PaintWindow(painter, event->region()); });
 }

@@ -60,15 +60,17 @@ void ClipToDevicePixels(QPainter& painter, const QRegion& area, Qt::ClipOperatio
     painter.setWorldTransform(world);
 }
 
-// Runs a control's paint with its canvas on the surface, and takes the
-// canvas away again however the paint ends.
-void PaintOnSurface(TControl& control, QPainter& painter, const QImage& surface, const TRect& area)
+// Runs a control's paint with its canvas on the painter, reading back from
+// surface when there is one, and takes the canvas away again however the
+// paint ends.
+void PaintWithCanvasOn(TControl& control, QPainter& painter, const QImage* surface, const TRect& area)
 {
     struct TDetach {
         TCanvas& Canvas;
         ~TDetach() { Canvas.Detach(); }
     } detach{control.Canvas()};
-    control.Canvas().Attach(painter, surface, area);
+    if (surface) control.Canvas().Attach(painter, *surface, area);
+    else control.Canvas().Attach(painter, area);
     control.PaintWithCanvas();
 }
 
@@ -375,28 +377,52 @@ TControl* TWinControl::GraphicControlAt(TPoint point) const
     return nullptr;
 }
 
-void TWinControl::PaintWindow(const QRegion& area)
+void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
 {
+    if (!SomeChildReadsBack()) {
+        // Nothing here reads back what lies under it: straight onto the screen.
+        FSurface.SetSize(0, 0);
+        PaintArea(screen, nullptr, area);
+        return;
+    }
     // Made at the density of the screen the window is on, and made again
     // when it moves to a screen of another.
-    const double ratio = FHandle ? FHandle->devicePixelRatioF() : 1.0;
+    const double ratio = screen.device()->devicePixelRatio();
     const bool remade =
         FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight() || FSurface.PixelRatio() != ratio;
     FSurface.SetSize(ClientWidth(), ClientHeight(), ratio);
     if (FSurface.Empty()) return;
+    // Whatever the paint got done goes to the screen, even after an error.
+    struct TShow {
+        QPainter& Screen;
+        const QImage& Surface;
+        ~TShow() { Screen.drawImage(QPoint(0, 0), Surface); }
+    } show{screen, FSurface.Image()};
     // A new surface holds nothing yet, so all of it is painted.
     const QRect whole(0, 0, FSurface.Width(), FSurface.Height());
-    const QRegion painted = WithWholeGraphicChildren(remade ? QRegion(whole) : area);
     QPainter painter(&FSurface.Image());
-    ClipToDevicePixels(painter, painted, Qt::ReplaceClip);
-    PaintSelf(painter);
-    PaintGraphicChildren(painter, painted);
+    PaintArea(painter, &FSurface.Image(), WithWholeGraphicChildren(remade ? QRegion(whole) : area));
 }
 
-// A graphic child may read what lies under it. Outside the area being
-// painted the surface still shows the last picture, the child's own drawing
-// and later siblings included, so every child the area touches is painted
-// whole, over a background painted afresh under all of it.
+bool TWinControl::SomeChildReadsBack() const
+{
+    return std::any_of(FControls.begin(), FControls.end(), [](const TControl* control) {
+        const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
+        return graphic && graphic->Visible() && graphic->ReadsBack();
+    });
+}
+
+void TWinControl::PaintArea(QPainter& painter, const QImage* surface, const QRegion& area)
+{
+    ClipToDevicePixels(painter, area, Qt::ReplaceClip);
+    PaintSelf(painter, surface);
+    PaintGraphicChildren(painter, surface, area);
+}
+
+// A graphic child may read what lies under it from the surface. Outside the
+// area being painted the surface still shows the last picture, the child's
+// own drawing and later siblings included, so every child the area touches
+// is painted whole, over a background painted afresh under all of it.
 QRegion TWinControl::WithWholeGraphicChildren(QRegion area) const
 {
     for (bool grown = true; grown;) {
@@ -412,14 +438,14 @@ QRegion TWinControl::WithWholeGraphicChildren(QRegion area) const
     return area;
 }
 
-void TWinControl::PaintSelf(QPainter& painter)
+void TWinControl::PaintSelf(QPainter& painter, const QImage* surface)
 {
     const TSavedPainterState saved(painter);
-    if (!Opaque()) painter.fillRect(QRect(0, 0, FSurface.Width(), FSurface.Height()), ToQColor(Color()));
-    PaintOnSurface(*this, painter, FSurface.Image(), ClientRect());
+    if (!Opaque()) painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(Color()));
+    PaintWithCanvasOn(*this, painter, surface, ClientRect());
 }
 
-void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
+void TWinControl::PaintGraphicChildren(QPainter& painter, const QImage* surface, const QRegion& area)
 {
     // A child may move or resize itself while it paints, so walk a copy.
     const auto children = FControls;
@@ -430,7 +456,7 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QRegion& area)
         const TSavedPainterState saved(painter);
         ClipToDevicePixels(painter, bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
-        PaintOnSurface(*control, painter, FSurface.Image(), control->BoundsRect());
+        PaintWithCanvasOn(*control, painter, surface, control->BoundsRect());
         if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);
     }
 }

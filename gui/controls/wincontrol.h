@@ -4,6 +4,7 @@
 #include "gui/controls/control.h"
 #include "gui/graphics/bitmap.h"
 
+class QImage;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -82,10 +83,12 @@ public:
     void AlignControls();
     // The topmost enabled, visible graphic child at a client point.
     TControl* GraphicControlAt(TPoint point) const;
-    // Paints this control, then its graphic children, onto its surface
-    // where area needs it; each control paints once.
-    void PaintWindow(const QRegion& area);
-    // The client area as last painted, kept between paints.
+    // Paints this control, then its graphic children, where area needs it,
+    // onto the screen's painter; each control paints once. While a graphic
+    // child reads back what lies under it, the window paints onto a surface
+    // of its own, kept between paints for reading, and puts that on the screen.
+    void PaintWindow(QPainter& screen, const QRegion& area);
+    // The client area as last painted, while the window keeps a surface.
     const TBitmap& Surface() const { return FSurface; }
     bool AutoSizeActive() const override { return HandleAllocated(); }
     void WndProc(TMessage& message) override;
@@ -112,9 +115,11 @@ private:
     void CreateChildHandles();
     void TakeFocus();
     void DestroyHandle();
+    bool SomeChildReadsBack() const;
     QRegion WithWholeGraphicChildren(QRegion area) const;
-    void PaintSelf(QPainter& painter);
-    void PaintGraphicChildren(QPainter& painter, const QRegion& area);
+    void PaintArea(QPainter& painter, const QImage* surface, const QRegion& area);
+    void PaintSelf(QPainter& painter, const QImage* surface);
+    void PaintGraphicChildren(QPainter& painter, const QImage* surface, const QRegion& area);
     void PaintFocusFrame(QPainter& painter, const TControl& control);
 
     std::vector<TControl*> FControls;

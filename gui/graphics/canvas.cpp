@@ -146,26 +146,32 @@ void TCanvas::FillRect(const TRect& rect)
 
 void TCanvas::Attach(QPainter& painter, const QImage& surface, const TRect& area)
 {
-    FPainter = &painter;
+    Attach(painter, area);
     FSurface = &surface;
-    FSurfaceArea = area;
+}
+
+void TCanvas::Attach(QPainter& painter, const TRect& area)
+{
+    FPainter = &painter;
+    FSurface = nullptr;
+    FArea = area;
 }
 
 void TCanvas::Detach()
 {
     FPainter = nullptr;
     FSurface = nullptr;
-    FSurfaceArea = {};
+    FArea = {};
 }
 
 double TCanvas::PixelRatio() const
 {
-    if (FSurface) return FSurface->devicePixelRatio();
+    if (FPainter) return FPainter->device()->devicePixelRatio();
     if (FImage && !FImage->isNull()) return FImage->devicePixelRatio();
     return 1.0;
 }
 
-TPoint TCanvas::Offset() const { return FSurface ? TPoint{FSurfaceArea.Left, FSurfaceArea.Top} : TPoint{}; }
+TPoint TCanvas::Offset() const { return FPainter ? TPoint{FArea.Left, FArea.Top} : TPoint{}; }
 
 QRect TCanvas::DeviceRect(const TRect& rect) const
 {
@@ -194,7 +200,7 @@ void TCanvas::WithDevicePainter(const std::function<void(QPainter&)>& draw)
 TCanvas::TReadView TCanvas::ReadView() const
 {
     if (FSurface) {
-        const QRect own = DeviceRect({0, 0, FSurfaceArea.Width(), FSurfaceArea.Height()}).intersected(FSurface->rect());
+        const QRect own = DeviceRect({0, 0, FArea.Width(), FArea.Height()}).intersected(FSurface->rect());
         return {FSurface, {own.left(), own.top(), own.right() + 1, own.bottom() + 1}};
     }
     if (FImage) return {FImage, {0, 0, FImage->width(), FImage->height()}};

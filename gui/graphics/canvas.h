@@ -61,10 +61,13 @@ public:
     int TextHeight(const std::string& text) const;
 
     // The layer points a control's canvas at a paint in progress, and takes
-    // it away afterwards. The painter draws on surface, already moved to the
-    // control's place and clipped to it; area is the control's rectangle on
-    // surface, where the canvas reads back.
+    // it away afterwards. The painter draws on the control's window, already
+    // moved to the control's place and clipped to it; area is the control's
+    // rectangle in the window. Where the window paints onto a surface kept
+    // for reading back, surface is that surface and the canvas reads it;
+    // painting straight onto the screen, it reads nothing.
     void Attach(QPainter& painter, const QImage& surface, const TRect& area);
+    void Attach(QPainter& painter, const TRect& area);
     void Detach();
     void SetImage(QImage* image) { FImage = image; }
 
@@ -96,11 +99,11 @@ private:
     void FillDeviceSpan(QPainter* painter, int y, int x0, int x1, TColor color);
     TReadView ReadView() const;
     // Where this canvas's (0, 0) lies on the pixels it draws on, in logical
-    // pixels: a control's place on its window's surface.
+    // pixels: a control's place in its window.
     TPoint Offset() const;
 
     QPainter* FPainter = nullptr;
     QImage* FImage = nullptr;             // a bitmap's own pixels
-    const QImage* FSurface = nullptr;     // a window's surface, while a control paints on it
-    TRect FSurfaceArea;                   // the control's rectangle on that surface
+    const QImage* FSurface = nullptr;     // a window's surface to read back, while a control paints
+    TRect FArea;                          // the control's rectangle in its window, while it paints
 };

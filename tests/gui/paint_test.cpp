@@ -45,6 +45,7 @@ public:
     TBitmap Background;
     TColor PixelInside = clNone;
     TColor PixelOutside = RGB(1, 2, 3);
+    bool ReadsBack() const override { return true; }
 
 protected:
     void Paint() override
@@ -120,6 +121,18 @@ TEST(Paint, AGraphicControlCopiesWhatIsPaintedUnderItWithoutAnotherPaintOfItsPar
     EXPECT_EQ(shot.pixel(15, 15), qRgb(0, 0, 255)) << "the block, where the capturer leaves it";
     EXPECT_EQ(shot.pixel(30, 20), qRgb(0, 160, 0)) << "the capturer, over the block";
     EXPECT_EQ(shot.pixel(80, 50), qRgb(200, 30, 30)) << "the panel";
+}
+
+TEST(Paint, AWindowKeepsASurfaceOnlyWhileAGraphicChildReadsBack)
+{
+    TPaintFixture f;
+    EXPECT_FALSE(f.panel->Surface().Empty());
+    f.capturer->SetVisible(false);
+    uitest::ProcessEvents();
+    EXPECT_TRUE(f.panel->Surface().Empty()) << "nothing reads back any more";
+    const QImage shot = uitest::Snapshot(*f.panel);
+    EXPECT_EQ(shot.pixel(15, 15), qRgb(0, 0, 255)) << "the block, painted straight onto the screen";
+    EXPECT_EQ(shot.pixel(55, 30), qRgb(200, 30, 30)) << "the panel where the capturer stood";
 }
 
 TEST(Paint, APartialUpdateGivesTheCopyAFreshBackgroundUnderAllOfTheControl)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,8 +129,9 @@ struct TWindowlessFixture {
     // What the panel paints, its box left out: the box shows the focus its own way.
     QImage PanelShows()
     {
-        uitest::Snapshot(*panel);
-        return panel->Surface().Image().convertToFormat(QImage::Format_RGB32);
+        QImage shows(panel->ClientHandle()->size(), QImage::Format_RGB32);
+        panel->ClientHandle()->render(&shows, {}, {}, QWidget::DrawWindowBackground);
+        return shows;
     }
 };
 

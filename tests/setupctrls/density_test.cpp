@@ -73,15 +73,17 @@ TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
         board.PaintAt(100);  // its looks made first for the plain screen
         board.PaintAt(c.left);
         ASSERT_EQ(board.image->ClientHandle()->devicePixelRatioF(), c.ratio);
-        const QImage ringed = DevicePart(board.Surface(), board.circle->BoundsRect());
+        const TRect place = board.circle->BoundsRect();
+        const QImage ringed = DevicePart(board.Surface(), place);
         ASSERT_EQ(ringed.size(), c.ring);
-        board.circle->SetVisible(false);
+        // Moved aside, the ring leaves the picture to show where it was.
+        board.circle->SetLeft(200);
         uitest::Snapshot(board.form);
         // What the ring should be: the formula worked out for each device
         // pixel over the picture as painted at that density.
         TBitmap expected;
         expected.SetSize(31, 84, c.ratio);
-        expected.Image() = DevicePart(board.Surface(), board.circle->BoundsRect());
+        expected.Image() = DevicePart(board.Surface(), place);
         TBoardHighlight::RenderRing(expected, c.ring.width(), c.ring.height(), board.circle->CircleColor(),
                                     board.circle->IdleLevel(), false);
         int different = 0;
@@ -102,7 +104,7 @@ TEST(Density, BuffersAreMadeAgainWhenTheWindowMovesToAScreenOfAnotherDensityAndB
     EXPECT_EQ(board.Surface().size(), QSize(600, 400));
     // A jumper drawn at these pixels, not a plain one blown up: somewhere an
     // aligned block of 2 x 2 device pixels holds more than one colour.
-    const QImage panel = board.panel->Surface().Image();
+    const QImage panel = uitest::Snapshot(*board.panel);
     bool finer = false;
     for (int y = 22; y < 58 && !finer; y += 2)
         for (int x = 22; x < 90 && !finer; x += 2)

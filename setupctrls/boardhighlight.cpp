@@ -182,6 +182,11 @@ void TBoardHighlight::Paint()
     Canvas().Draw(0, 0, CurrentImage());
 }
 
+bool TBoardHighlight::ReadsBack(double pixelRatio) const
+{
+    return !FImagesReady || FIdleImage.PixelRatio() != pixelRatio;
+}
+
 void TBoardHighlight::FirstPaintSetup()
 {
     RenderImages();

@@ -104,8 +104,9 @@ public:
     std::optional<bool> AccessibleChecked() const override;
     void DoAccessibleAction() override;
 
-    // Its looks are made over what the board image painted under it.
-    bool ReadsBack() const override { return true; }
+    // Its looks are made over what the board image painted under it, at
+    // the first paint and again at another density.
+    bool ReadsBack(double pixelRatio) const override;
 
 protected:
     void Paint() override;

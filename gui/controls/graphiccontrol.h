@@ -21,9 +21,10 @@ public:
     // control within it.
     bool Focused() const;
     void SetFocus();
-    // Whether its paint reads back what lies under it (Pixel or CopyRect
-    // from its own canvas); its window then keeps a surface to read from.
-    virtual bool ReadsBack() const { return false; }
+    // Whether its next paint, at this many device pixels to a logical one,
+    // reads back what lies under it (Pixel or CopyRect from its own canvas);
+    // its window then paints onto a surface it keeps to read from.
+    virtual bool ReadsBack(double pixelRatio) const { return false; }
 
     void WndProc(TMessage& message) override;
 

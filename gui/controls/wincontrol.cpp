@@ -379,15 +379,16 @@ TControl* TWinControl::GraphicControlAt(TPoint point) const
 
 void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
 {
-    if (!SomeChildReadsBack()) {
-        // Nothing here reads back what lies under it: straight onto the screen.
+    const double ratio = screen.device()->devicePixelRatio();
+    if (!SomeChildReadsBack(ratio)) {
+        // Nothing here reads back what lies under it: straight onto the
+        // screen, and the surface, if one was kept, goes.
         FSurface.SetSize(0, 0);
         PaintArea(screen, nullptr, area);
         return;
     }
     // Made at the density of the screen the window is on, and made again
     // when it moves to a screen of another.
-    const double ratio = screen.device()->devicePixelRatio();
     const bool remade =
         FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight() || FSurface.PixelRatio() != ratio;
     FSurface.SetSize(ClientWidth(), ClientHeight(), ratio);
@@ -404,11 +405,11 @@ void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
     PaintArea(painter, &FSurface.Image(), WithWholeGraphicChildren(remade ? QRegion(whole) : area));
 }
 
-bool TWinControl::SomeChildReadsBack() const
+bool TWinControl::SomeChildReadsBack(double pixelRatio) const
 {
-    return std::any_of(FControls.begin(), FControls.end(), [](const TControl* control) {
+    return std::any_of(FControls.begin(), FControls.end(), [=](const TControl* control) {
         const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
-        return graphic && graphic->Visible() && graphic->ReadsBack();
+        return graphic && graphic->Visible() && graphic->ReadsBack(pixelRatio);
     });
 }
 

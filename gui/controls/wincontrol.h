@@ -84,11 +84,12 @@ public:
     // The topmost enabled, visible graphic child at a client point.
     TControl* GraphicControlAt(TPoint point) const;
     // Paints this control, then its graphic children, where area needs it,
-    // onto the screen's painter; each control paints once. While a graphic
-    // child reads back what lies under it, the window paints onto a surface
-    // of its own, kept between paints for reading, and puts that on the screen.
+    // onto the screen's painter; each control paints once. For a paint in
+    // which a graphic child reads back what lies under it, the window paints
+    // onto a surface of its own, to read from, and puts that on the screen.
     void PaintWindow(QPainter& screen, const QRegion& area);
-    // The client area as last painted, while the window keeps a surface.
+    // The client area as last painted onto a surface; empty once a paint
+    // needed none.
     const TBitmap& Surface() const { return FSurface; }
     bool AutoSizeActive() const override { return HandleAllocated(); }
     void WndProc(TMessage& message) override;
@@ -115,7 +116,7 @@ private:
     void CreateChildHandles();
     void TakeFocus();
     void DestroyHandle();
-    bool SomeChildReadsBack() const;
+    bool SomeChildReadsBack(double pixelRatio) const;
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintArea(QPainter& painter, const QImage* surface, const QRegion& area);
     void PaintSelf(QPainter& painter, const QImage* surface);

@@ -45,7 +45,7 @@ public:
     TBitmap Background;
     TColor PixelInside = clNone;
     TColor PixelOutside = RGB(1, 2, 3);
-    bool ReadsBack() const override { return true; }
+    bool ReadsBack(double) const override { return true; }
 
 protected:
     void Paint() override

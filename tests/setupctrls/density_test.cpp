@@ -46,14 +46,15 @@ struct TDensityBoard : TCircleBoard {
         uitest::Snapshot(form);
     }
 
-    const QImage& Surface() const { return image->Surface().Image(); }
+    // The board image as the screen shows it, in device pixels.
+    QImage Shown() { return uitest::Snapshot(*image); }
 };
 
-// The device pixels of rect, logical, on a surface at its ratio.
-QImage DevicePart(const QImage& surface, const TRect& rect)
+// The device pixels of rect, logical, on an image at its ratio.
+QImage DevicePart(const QImage& image, const TRect& rect)
 {
-    const double ratio = surface.devicePixelRatio();
-    return surface.copy(qRound(rect.Left * ratio), qRound(rect.Top * ratio), qRound(rect.Width() * ratio),
+    const double ratio = image.devicePixelRatio();
+    return image.copy(qRound(rect.Left * ratio), qRound(rect.Top * ratio), qRound(rect.Width() * ratio),
                         qRound(rect.Height() * ratio));
 }
 
@@ -74,7 +75,7 @@ TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
         board.PaintAt(c.left);
         ASSERT_EQ(board.image->ClientHandle()->devicePixelRatioF(), c.ratio);
         const TRect place = board.circle->BoundsRect();
-        const QImage ringed = DevicePart(board.Surface(), place);
+        const QImage ringed = DevicePart(board.Shown(), place);
         ASSERT_EQ(ringed.size(), c.ring);
         // Moved aside, the ring leaves the picture to show where it was.
         board.circle->SetLeft(200);
@@ -83,7 +84,7 @@ TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
         // pixel over the picture as painted at that density.
         TBitmap expected;
         expected.SetSize(31, 84, c.ratio);
-        expected.Image() = DevicePart(board.Surface(), place);
+        expected.Image() = DevicePart(board.Shown(), place);
         TBoardHighlight::RenderRing(expected, c.ring.width(), c.ring.height(), board.circle->CircleColor(),
                                     board.circle->IdleLevel(), false);
         int different = 0;
@@ -97,11 +98,12 @@ TEST(Density, BuffersAreMadeAgainWhenTheWindowMovesToAScreenOfAnotherDensityAndB
 {
     TDensityBoard board;
     board.PaintAt(100);
-    const QImage plain = board.Surface().copy();
+    const QImage plain = board.Shown();
     ASSERT_EQ(plain.size(), QSize(300, 200));
+    EXPECT_TRUE(board.image->Surface().Empty()) << "the rings made, nothing needs a surface to read back";
 
     board.PaintAt(900);
-    EXPECT_EQ(board.Surface().size(), QSize(600, 400));
+    EXPECT_EQ(board.Shown().size(), QSize(600, 400));
     // A jumper drawn at these pixels, not a plain one blown up: somewhere an
     // aligned block of 2 x 2 device pixels holds more than one colour.
     const QImage panel = uitest::Snapshot(*board.panel);
@@ -113,7 +115,7 @@ TEST(Density, BuffersAreMadeAgainWhenTheWindowMovesToAScreenOfAnotherDensityAndB
     EXPECT_TRUE(finer);
 
     board.PaintAt(100);
-    const QImage back = board.Surface();
+    const QImage back = board.Shown();
     ASSERT_EQ(back.size(), plain.size());
     int different = 0;
     for (int y = 0; y < plain.height(); ++y)

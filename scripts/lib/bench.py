@@ -215,12 +215,14 @@ def startup_rows(table, runs):
     for name, pick in (("min", min), ("median", statistics.median)):
         for what, figure, goal, limit in (
                 ("main window painted", "main-window-painted", "<= 1.15x floor", lambda floor: 1.15 * floor),
-                ("help window shown", "help-window-shown", "<= 100 ms + 1.15x floor",
-                 lambda floor: 100 + 1.15 * floor)):
+                # The help window comes 100 ms after the build, which follows
+                # the first paint; 15 ms more for the build and its own paint.
+                ("help window shown", "help-window-shown", "<= 1.15x floor + 115 ms",
+                 lambda floor: 1.15 * floor + 115)):
             table.add(f"start-up to {what}, {name}", *pair(1, figure, pick), "ms", goal, limit,
                       pair(2, figure, pick))
     peak = {scale: pair(scale, "peak memory", lambda kib: max(kib) / 1024, "peak memory") for scale in runs}
-    table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.3x floor", lambda floor: 1.3 * floor, peak[2])
+    table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.2x floor", lambda floor: 1.2 * floor, peak[2])
 
 
 def benchmark_rows(table, times):

@@ -31,6 +31,24 @@ TRingWeight RingWeight(float d, bool glint)
     return {static_cast<float>(2.0 - static_cast<double>(w)), true};
 }
 
+// How one look mixes the ring's colour, by a, into the background, by k.
+struct TMix {
+    float A, K;
+    bool White;
+};
+
+TMix MixAt(float d, const TRingLook& look)
+{
+    const auto [w, white] = RingWeight(d, look.Glint);
+    const float a = static_cast<float>(static_cast<double>(w) * look.Level);
+    return {a, static_cast<float>(1.0 - a), white};
+}
+
+std::uint8_t Blended(double base, const TMix& mix, double channel)
+{
+    return static_cast<std::uint8_t>(RoundHalfEven(base * mix.K + channel * mix.A));
+}
+
 } // namespace
 
 TRingRenderer::TRingRenderer(int width, int height, TColor color)
@@ -55,30 +73,34 @@ void TRingRenderer::Render(std::span<const TRingLook> looks) const { Run(looks, 
 
 void TRingRenderer::RenderPlain(std::span<const TRingLook> looks) const { Run(looks, false); }
 
-std::vector<TRingLook> TRingRenderer::Fitting(std::span<const TRingLook> looks) const
+std::vector<TRingRenderer::TPass> TRingRenderer::Passes(std::span<const TRingLook> looks) const
 {
-    std::vector<TRingLook> fitting;
-    if (FWidth < 2) return fitting;
-    for (const auto& look : looks)
-        if (look.Image->DeviceWidth() >= FWidth && look.Image->DeviceHeight() >= FHeight) fitting.push_back(look);
-    return fitting;
+    std::vector<TPass> passes;
+    if (FWidth < 2) return passes;
+    for (const auto& look : looks) {
+        if (look.Image->DeviceWidth() < FWidth || look.Image->DeviceHeight() < FHeight) continue;
+        auto& pass = passes.emplace_back(TPass{look, nullptr, {}});
+        const TMix fill = MixAt(0.0f, look);  // the centre lies in the fill
+        for (int i = 0; i < 3; ++i)
+            for (int base = 0; base < 256; ++base) pass.Fill[i][base] = Blended(base, fill, FChannels[i]);
+    }
+    return passes;
 }
 
-void TRingRenderer::Run(std::span<const TRingLook> allLooks, bool inBlocks) const
+void TRingRenderer::Run(std::span<const TRingLook> looks, bool inBlocks) const
 {
-    const auto looks = Fitting(allLooks);
+    auto passes = Passes(looks);
     // The blocks' rounding takes blends within a byte's range, which levels
     // from 0 to 1 keep them in; any other level goes the plain way.
-    inBlocks &= std::ranges::all_of(looks, [](const TRingLook& look) { return look.Level >= 0 && look.Level <= 1; });
-    std::vector<std::uint8_t*> rows(looks.size());
-    for (int r = 0; r < FHeight && !looks.empty(); ++r) {
+    inBlocks &= std::ranges::all_of(passes, [](const TPass& p) { return p.Look.Level >= 0 && p.Look.Level <= 1; });
+    for (int r = 0; r < FHeight && !passes.empty(); ++r) {
         const float y = static_cast<float>(r * static_cast<double>(FStepY) - 1.0);
         const double rowSquare = static_cast<double>(y) * y;
-        for (std::size_t i = 0; i < looks.size(); ++i) rows[i] = looks[i].Image->ScanLine(r);
+        for (auto& pass : passes) pass.Row = pass.Look.Image->ScanLine(r);
         // What the blocks leave at the row's end goes one pixel at a time.
-        for (int c = inBlocks ? BlendBlocks(rows, looks, rowSquare) : 0; c < FWidth; ++c) {
+        for (int c = inBlocks ? BlendBlocks(passes, rowSquare) : 0; c < FWidth; ++c) {
             const float d = static_cast<float>(FColumnSquares[static_cast<std::size_t>(c)] + rowSquare);
-            for (std::size_t i = 0; i < looks.size(); ++i) BlendPixel(rows[i] + 4 * c, d, looks[i]);
+            for (const auto& pass : passes) BlendPixel(pass.Row + 4 * c, d, pass.Look);
         }
     }
 }
@@ -86,13 +108,9 @@ void TRingRenderer::Run(std::span<const TRingLook> allLooks, bool inBlocks) cons
 void TRingRenderer::BlendPixel(std::uint8_t* pixel, float d, const TRingLook& look) const
 {
     if (d >= 1.0f) return;
-    const auto [w, white] = RingWeight(d, look.Glint);
-    const float a = static_cast<float>(static_cast<double>(w) * look.Level);
-    const float k = static_cast<float>(1.0 - a);
-    for (int i = 0; i < 3; ++i) {  // blue, green, red; the fourth byte stays
-        const double base = white ? 255.0 : pixel[i];
-        pixel[i] = static_cast<std::uint8_t>(RoundHalfEven(base * k + FChannels[i] * a));
-    }
+    const TMix mix = MixAt(d, look);
+    for (int i = 0; i < 3; ++i)  // blue, green, red; the fourth byte stays
+        pixel[i] = Blended(mix.White ? 255.0 : pixel[i], mix, FChannels[i]);
 }
 
 #if defined(__SSE2__)
@@ -177,7 +195,7 @@ __m128i RoundHalfEven4(__m128d low, __m128d high)
 }
 
 // One channel of four pixels: base × k + channel × a, rounded.
-__m128i Blended(__m128i bases, const TPairs& k, const TPairs& a, double channel)
+__m128i BlendedChannel(__m128i bases, const TPairs& k, const TPairs& a, double channel)
 {
     const __m128d colour = _mm_set1_pd(channel);
     const __m128d low = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(bases), k.Low), _mm_mul_pd(colour, a.Low));
@@ -198,29 +216,43 @@ void BlendBlock(std::uint8_t* pixels, const TRingBlock& block, const TRingLook& 
     __m128i blended = _mm_andnot_si128(_mm_set1_epi32(0x00FFFFFF), old);  // the fourth byte stays
     for (int i = 0; i < 3; ++i) {  // blue, green, red
         const __m128i channel = _mm_and_si128(_mm_srli_epi32(bases, 8 * i), byte);
-        blended = _mm_or_si128(blended, _mm_slli_epi32(Blended(channel, kPairs, aPairs, channels[i]), 8 * i));
+        blended = _mm_or_si128(blended, _mm_slli_epi32(BlendedChannel(channel, kPairs, aPairs, channels[i]), 8 * i));
     }
     const __m128i inside = _mm_castps_si128(block.Inside);
     _mm_storeu_si128(place, _mm_or_si128(_mm_and_si128(inside, blended), _mm_andnot_si128(inside, old)));
 }
 
+// In the fill the weight is the same everywhere: each byte goes through its
+// channel's table.
+void FillBlock(std::uint8_t* pixels, const std::uint8_t (&fill)[3][256])
+{
+    for (int p = 0; p < 16; p += 4)
+        for (int i = 0; i < 3; ++i) pixels[p + i] = fill[i][pixels[p + i]];
+}
+
 } // namespace
 
-int TRingRenderer::BlendBlocks(std::span<std::uint8_t* const> rows, std::span<const TRingLook> looks,
-                               double rowSquare) const
+int TRingRenderer::BlendBlocks(std::span<const TPass> passes, double rowSquare) const
 {
     const __m128d square = _mm_set1_pd(rowSquare);
     int c = 0;
     for (; c + 4 <= FWidth; c += 4) {
         const TRingBlock block = RingBlock(&FColumnSquares[static_cast<std::size_t>(c)], square);
-        if (!_mm_movemask_ps(block.Inside)) continue;
-        for (std::size_t i = 0; i < looks.size(); ++i) BlendBlock(rows[i] + 4 * c, block, looks[i], FChannels);
+        const int inside = _mm_movemask_ps(block.Inside);
+        if (!inside) continue;
+        const bool allFill = inside == 0xF && !_mm_movemask_ps(block.Ring);
+        for (const auto& pass : passes) {
+            if (allFill)
+                FillBlock(pass.Row + 4 * c, pass.Fill);
+            else
+                BlendBlock(pass.Row + 4 * c, block, pass.Look, FChannels);
+        }
     }
     return c;
 }
 
 #else
 
-int TRingRenderer::BlendBlocks(std::span<std::uint8_t* const>, std::span<const TRingLook>, double) const { return 0; }
+int TRingRenderer::BlendBlocks(std::span<const TPass>, double) const { return 0; }
 
 #endif

@@ -36,11 +36,19 @@ public:
     void RenderPlain(std::span<const TRingLook> looks) const;
 
 private:
+    // One look as a pass over the rows works on it.
+    struct TPass {
+        TRingLook Look;
+        std::uint8_t* Row;          // the current row of its image
+        std::uint8_t Fill[3][256];  // the blend of each background byte in the fill: blue, green, red
+    };
+
+    // The looks whose images hold the ring, ready for their passes.
+    std::vector<TPass> Passes(std::span<const TRingLook> looks) const;
     void Run(std::span<const TRingLook> looks, bool inBlocks) const;
-    std::vector<TRingLook> Fitting(std::span<const TRingLook> looks) const;
     // Blends whole blocks of four pixels from the row's start, into every
     // look at once; returns the columns done (none without SSE2).
-    int BlendBlocks(std::span<std::uint8_t* const> rows, std::span<const TRingLook> looks, double rowSquare) const;
+    int BlendBlocks(std::span<const TPass> passes, double rowSquare) const;
     void BlendPixel(std::uint8_t* pixel, float d, const TRingLook& look) const;
 
     int FWidth = 0;

@@ -238,9 +238,8 @@ int TRingRenderer::BlendBlocks(std::span<const TPass> passes, double rowSquare) 
     int c = 0;
     for (; c + 4 <= FWidth; c += 4) {
         const TRingBlock block = RingBlock(&FColumnSquares[static_cast<std::size_t>(c)], square);
-        const int inside = _mm_movemask_ps(block.Inside);
-        if (!inside) continue;
-        const bool allFill = inside == 0xF && !_mm_movemask_ps(block.Ring);
+        if (!_mm_movemask_ps(block.Inside)) continue;
+        const bool allFill = !_mm_movemask_ps(block.Ring);  // a point outside is past the fill too
         for (const auto& pass : passes) {
             if (allFill)
                 FillBlock(pass.Row + 4 * c, pass.Fill);

@@ -53,10 +53,15 @@ struct TBlockCase {
     int spareColumns;   // of the image beyond the ring, which must stay as they are
 };
 
+// Besides sizes of every remainder by four and the board's circles at scales
+// 1 and 2: 9 x 33 has a pixel in a block whose glint weight is exactly 1
+// (x = 0, y = -15/16), and 16 x 450 one whose d is the first single past the
+// fill (column 11, row 87).
 const TBlockCase kBlockCases[] = {
-    {2, 2, 0},   {3, 3, 0},    {4, 4, 0},    {5, 3, 3},     {6, 7, 0},      {7, 2, 1},      {8, 5, 0},
-    {9, 9, 4},   {31, 84, 0},  {19, 111, 2}, {33, 70, 0},   {65, 65, 0},    {65, 65, 3},    {62, 168, 0},
-    {62, 168, 1}, {323, 71, 0}, {337, 71, 0}, {130, 130, 0}, {646, 142, 0}, {674, 142, 5}, {101, 37, 0},
+    {2, 2, 0},    {3, 3, 0},     {4, 4, 0},     {5, 3, 3},      {6, 7, 0},      {7, 2, 1},      {8, 5, 0},
+    {9, 9, 4},    {9, 33, 0},    {16, 450, 0},  {31, 84, 0},    {19, 111, 2},   {33, 70, 0},    {65, 65, 0},
+    {65, 65, 3},  {62, 168, 0},  {62, 168, 1},  {323, 71, 0},   {337, 71, 0},   {130, 130, 0},  {646, 142, 0},
+    {674, 142, 5}, {101, 37, 0},
 };
 
 TEST(RingRenderer, BlocksOfFourEqualThePlainPathOnEveryPixel)

@@ -88,6 +88,26 @@ TEST(RingRenderer, BlocksOfFourEqualThePlainPathOnEveryPixel)
         }
 }
 
+TEST(RingRenderer, LevelsBeyondZeroToOneBlendAsThePlainPathDoes)
+{
+    // Such blends leave a byte's range and wrap round as the plain path's do,
+    // rather than spilling into the neighbouring channel.
+    std::mt19937 random(3);
+    for (const float level : {-0.5f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(level);
+        TLookImages plain(65, 65, random);
+        plain.Looks.resize(1);
+        plain.Looks[0].Level = level;
+        const TLookImages blocks(plain);
+        const TRingRenderer renderer(65, 65, RGB(255, 255, 0));
+        renderer.RenderPlain(plain.Looks);
+        renderer.Render(blocks.Looks);
+        for (int r = 0; r < 65; ++r)
+            ASSERT_EQ(std::memcmp(blocks.Looks[0].Image->ScanLine(r), plain.Looks[0].Image->ScanLine(r), 65 * 4), 0)
+                << "row " << r;
+    }
+}
+
 TEST(RingRenderer, ALookWhoseImageIsTooSmallIsLeftAlone)
 {
     std::mt19937 random(1);

@@ -1,7 +1,8 @@
 // The circles' costs. Rendering the three looks of the board's six circles
-// happens once, at start-up, next to its floor: the same ring over the same
-// pixels in the plainest loop, in double precision without the stored
-// single-precision steps. A circle's later paint is one block copy.
+// happens once, at start-up (and again on a screen of another density),
+// next to its floor: the same ring over the same pixels in the plainest
+// loop, in double precision without the stored single-precision steps. A
+// circle's later paint is one block copy.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,10 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "gui/graphics/bitmap.h"
 #include "setupctrls/boardhighlight.h"
+#include "setupctrls/ringrenderer.h"
 
 namespace {
 
@@ -27,58 +30,51 @@ const TBoardCircle kBoardCircles[] = {
     {323, 71, htOptions}, {337, 71, htOptions},  {33, 70, htOptions},
 };
 
-struct TLook {
-    float Level;
-    bool Glint;
-};
-
-// Images holding a background, one per circle, and their pristine copies.
-struct TBackgrounds {
+// One circle's three looks, each over its own copy of the background, at
+// the screen's device pixels, as the circle makes them at its first paint.
+struct TCircleLooks {
+    int Width, Height;  // device pixels
+    TColor Color;
     std::vector<std::unique_ptr<TBitmap>> Images;
-    std::vector<std::vector<std::uint8_t>> Pixels;
+    std::vector<TRingLook> Looks;
+    std::vector<std::uint8_t> Background;
 
-    TBackgrounds()
+    TCircleLooks(const TBoardCircle& circle, double scale)
+        : Color(circle.Kind == htSettings ? RGB(255, 255, 0) : RGB(0, 0, 255))
     {
-        for (const auto& circle : kBoardCircles) {
-            auto image = std::make_unique<TBitmap>();
-            image->SetSize(circle.Width, circle.Height);
-            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(circle.Width) * circle.Height * 4);
-            for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
-            Images.push_back(std::move(image));
-            Pixels.push_back(std::move(pixels));
+        TBoardHighlight sample(nullptr);
+        sample.SetHighlightType(circle.Kind);
+        const TRingLook levels[] = {{nullptr, sample.IdleLevel(), false}, {nullptr, sample.GlintLevel(), true},
+                                    {nullptr, sample.LitLevel(), false}};
+        for (const auto& look : levels) {
+            Images.push_back(std::make_unique<TBitmap>());
+            Images.back()->SetSize(circle.Width, circle.Height, scale);
+            Looks.push_back({Images.back().get(), look.Level, look.Glint});
         }
+        Width = Images[0]->DeviceWidth();
+        Height = Images[0]->DeviceHeight();
+        Background.resize(static_cast<std::size_t>(Width) * Height * 4);
+        for (std::size_t i = 0; i < Background.size(); ++i) Background[i] = static_cast<std::uint8_t>(i * 7);
     }
     // Puts the background back, as each look starts from the picture.
-    TBitmap& Restored(std::size_t i)
+    void Restore()
     {
-        TBitmap& image = *Images[i];
-        const auto rowBytes = static_cast<std::size_t>(image.Width()) * 4;
-        for (int r = 0; r < image.Height(); ++r)
-            std::memcpy(image.ScanLine(r), Pixels[i].data() + r * rowBytes, rowBytes);
-        return image;
+        const auto rowBytes = static_cast<std::size_t>(Width) * 4;
+        for (auto& image : Images)
+            for (int r = 0; r < Height; ++r)
+                std::memcpy(image->ScanLine(r), Background.data() + r * rowBytes, rowBytes);
     }
 };
 
-std::vector<TLook> LooksOf(THighlightType kind)
+template <class Render> void RenderBoard(benchmark::State& state, double scale, Render render)
 {
-    TBoardHighlight circle(nullptr);
-    circle.SetHighlightType(kind);
-    return {{circle.IdleLevel(), false}, {circle.GlintLevel(), true}, {circle.LitLevel(), false}};
-}
-
-template <class Render> void RenderBoard(benchmark::State& state, Render render)
-{
-    TBackgrounds backgrounds;
-    const std::vector<TLook> looks[] = {LooksOf(htOptions), LooksOf(htSettings)};
+    std::vector<TCircleLooks> circles;
+    for (const auto& circle : kBoardCircles) circles.emplace_back(circle, scale);
     for (auto _ : state)
-        for (std::size_t i = 0; i < std::size(kBoardCircles); ++i) {
-            const auto& circle = kBoardCircles[i];
-            const TColor color = circle.Kind == htSettings ? RGB(255, 255, 0) : RGB(0, 0, 255);
-            for (const auto& look : looks[circle.Kind]) {
-                TBitmap& image = backgrounds.Restored(i);
-                render(image, circle.Width, circle.Height, color, look.Level, look.Glint);
-                benchmark::DoNotOptimize(image.ScanLine(0));
-            }
+        for (auto& circle : circles) {
+            circle.Restore();
+            render(circle.Width, circle.Height, circle.Color, circle.Looks);
+            benchmark::DoNotOptimize(circle.Images[0]->ScanLine(0));
         }
 }
 
@@ -102,11 +98,29 @@ void PlainRing(TBitmap& image, int width, int height, TColor color, float level,
         }
 }
 
-void BoardLooks(benchmark::State& state) { RenderBoard(state, TBoardHighlight::RenderRing); }
+// The circle's own way: the ring's shape worked out once for its three looks.
+void RendererLooks(int width, int height, TColor color, const std::vector<TRingLook>& looks)
+{
+    TRingRenderer(width, height, color).Render(looks);
+}
+
+void PlainLooks(int width, int height, TColor color, const std::vector<TRingLook>& looks)
+{
+    for (const auto& look : looks) PlainRing(*look.Image, width, height, color, look.Level, look.Glint);
+}
+
+void BoardLooks(benchmark::State& state) { RenderBoard(state, 1.0, RendererLooks); }
 BENCHMARK(BoardLooks)->Unit(benchmark::kMicrosecond);
 
-void BoardLooksPlainLoopFloor(benchmark::State& state) { RenderBoard(state, PlainRing); }
+void BoardLooksPlainLoopFloor(benchmark::State& state) { RenderBoard(state, 1.0, PlainLooks); }
 BENCHMARK(BoardLooksPlainLoopFloor)->Unit(benchmark::kMicrosecond);
+
+// On a screen of twice the density: four times the pixels.
+void BoardLooksAtScale2(benchmark::State& state) { RenderBoard(state, 2.0, RendererLooks); }
+BENCHMARK(BoardLooksAtScale2)->Unit(benchmark::kMicrosecond);
+
+void BoardLooksPlainLoopFloorAtScale2(benchmark::State& state) { RenderBoard(state, 2.0, PlainLooks); }
+BENCHMARK(BoardLooksPlainLoopFloorAtScale2)->Unit(benchmark::kMicrosecond);
 
 // A circle painted again after its first paint, onto a surface of its size.
 void CirclePaint(benchmark::State& state)

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
 
 #include "gui/controls/button.h"
 #include "gui/controls/wincontrol.h"
-#include "gui/core/rounding.h"
 #include "gui/forms/application.h"
 #include "gui/forms/mainmenu.h"
 #include "gui/forms/screen.h"
 #include "setupctrls/boardimage.h"
 #include "setupctrls/popupform.h"
 #include "setupctrls/radiopanel.h"
+#include "setupctrls/ringrenderer.h"
 
 namespace {
 
@@ -74,25 +73,6 @@ int KindMenuPosition(const TKind& kind, const TMenuItem& bar, int count)
     for (int i = 0; i < count; ++i)
         if (std::ranges::find(kind.CaptionsAfter, bar.Items(i)->Caption()) != kind.CaptionsAfter.end()) return i;
     return count;
-}
-
-// The weight of the ring's colour at a point whose squared distance from
-// the centre, in units of the inscribed ellipse, is d (d < 1).
-struct TRingWeight {
-    float Weight;
-    bool White;  // the glint's core: blend towards white instead of the background
-};
-
-TRingWeight RingWeight(float d, bool glint)
-{
-    // Inside the ring a faint fill that the glint leaves alone.
-    if (static_cast<double>(d) < 0.5929) return {0.16f, false};
-    const float root = static_cast<float>(std::sqrt(static_cast<double>(d)));
-    float w = static_cast<float>(1.0 - std::fabs(static_cast<double>(root) - 0.875) * 8.0);
-    if (!glint) return {w, false};
-    w = static_cast<float>(static_cast<double>(w) * 2.0);
-    if (w <= 1.0f) return {w, false};
-    return {static_cast<float>(2.0 - static_cast<double>(w)), true};
 }
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
@@ -202,20 +182,16 @@ void TBoardHighlight::RenderImages()
 {
     // The canvas reads back what the parent and earlier siblings painted
     // under the circle, so each look starts from the picture itself, at the
-    // screen's own pixels: the ring is worked out for each of them.
+    // screen's own pixels. The ring's shape is worked out once for all three.
     const TRect area{0, 0, Width(), Height()};
     const double ratio = Canvas().PixelRatio();
-    const struct {
-        TBitmap& Image;
-        float Level;
-        bool Glint;
-    } looks[] = {{FIdleImage, FIdleLevel, false}, {FGlintImage, FGlintLevel, true}, {FLitImage, FLitLevel, false}};
+    const TRingLook looks[] = {{&FIdleImage, FIdleLevel, false}, {&FGlintImage, FGlintLevel, true},
+                               {&FLitImage, FLitLevel, false}};
     for (const auto& look : looks) {
-        look.Image.SetSize(Width(), Height(), ratio);
-        look.Image.Canvas().CopyRect(area, Canvas(), area);
-        RenderRing(look.Image, look.Image.DeviceWidth(), look.Image.DeviceHeight(), FCircleColor, look.Level,
-                   look.Glint);
+        look.Image->SetSize(Width(), Height(), ratio);
+        look.Image->Canvas().CopyRect(area, Canvas(), area);
     }
+    TRingRenderer(FIdleImage.DeviceWidth(), FIdleImage.DeviceHeight(), FCircleColor).Render(looks);
 }
 
 const TBitmap& TBoardHighlight::CurrentImage() const
@@ -535,35 +511,8 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
 
 void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint)
 {
-    // A ring needs two columns and two rows to span from -1 to +1.
-    if (width < 2 || height < 2 || image.DeviceWidth() < width || image.DeviceHeight() < height) return;
-    const auto rgb = ColorToRGB(color);
-    const double channels[3] = {static_cast<double>(GetBValue(rgb)), static_cast<double>(GetGValue(rgb)),
-                                static_cast<double>(GetRValue(rgb))};
-    const float sx = static_cast<float>(2.0 / (width - 1)), sy = static_cast<float>(2.0 / (height - 1));
-    // Every row meets the same columns, so each column's x² is worked out once.
-    std::vector<double> columnSquares(static_cast<std::size_t>(width));
-    for (int c = 0; c < width; ++c) {
-        const float x = static_cast<float>(c * static_cast<double>(sx) - 1.0);
-        columnSquares[static_cast<std::size_t>(c)] = static_cast<double>(x) * x;
-    }
-    for (int r = 0; r < height; ++r) {
-        const float y = static_cast<float>(r * static_cast<double>(sy) - 1.0);
-        const double rowSquare = static_cast<double>(y) * y;
-        std::uint8_t* row = image.ScanLine(r);
-        for (int c = 0; c < width; ++c) {
-            const float d = static_cast<float>(columnSquares[static_cast<std::size_t>(c)] + rowSquare);
-            if (d >= 1.0f) continue;
-            const auto [w, white] = RingWeight(d, glint);
-            const float a = static_cast<float>(static_cast<double>(w) * level);
-            const float k = static_cast<float>(1.0 - a);
-            std::uint8_t* pixel = row + 4 * c;  // blue, green, red, unused
-            for (int i = 0; i < 3; ++i) {
-                const double base = white ? 255.0 : pixel[i];
-                pixel[i] = static_cast<std::uint8_t>(RoundHalfEven(base * k + channels[i] * a));
-            }
-        }
-    }
+    const TRingLook look{&image, level, glint};
+    TRingRenderer(width, height, color).Render({&look, 1});
 }
 
 std::string TBoardHighlight::StripAmpersands(const std::string& text)

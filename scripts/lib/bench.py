@@ -226,10 +226,17 @@ def startup_rows(table, runs):
 
 
 def benchmark_rows(table, times):
-    def row(what, name, floor_name, goal=None, limit=None):
-        if name not in times or floor_name not in times:
-            die(f"the benchmark binary reported no {name if name not in times else floor_name}")
-        table.add(what, times[name], times[floor_name], "ms", goal, limit)
+    def figures(*names):
+        for name in names:
+            if name not in times:
+                die(f"the benchmark binary reported no {name}")
+        return tuple(times[name] for name in names)
+
+    def row(what, name, floor_name, goal=None, limit=None, suffix_at_scale_2=None):
+        at_scale_2 = None
+        if suffix_at_scale_2 is not None:
+            at_scale_2 = figures(name + suffix_at_scale_2, floor_name + suffix_at_scale_2)
+        table.add(what, *figures(name, floor_name), "ms", goal, limit, at_scale_2)
 
     row("popup, first opening (CM_MOUSEENTER to painted)", "PopupFirstOpening", "BareToolWindowFloor",
         "<= 16.7 ms", lambda floor: 16.7)
@@ -238,7 +245,8 @@ def benchmark_rows(table, times):
     row("board image paint / picture alone", "BoardImagePaint", "BareScaledDraw")
     row("loading the description / bare libjpeg decode", "LoadDescription", "BareLibjpegDecode")
     row("parsing the description / bare libjpeg decode", "ParseDescriptionOnly", "BareLibjpegDecode")
-    row("rendering the rings' looks / plain loop", "BoardLooks", "BoardLooksPlainLoopFloor")
+    row("rendering the rings' looks / plain loop", "BoardLooks", "BoardLooksPlainLoopFloor",
+        "<= 0.5x plain loop", lambda floor: 0.5 * floor, "AtScale2")
     for orientation in range(4):
         row(f"jumper paint, orientation {orientation} / bare copy", f"JumperPaint/orientation:{orientation}",
             "BareJumperSizedCopy")

@@ -1,5 +1,6 @@
 #include "gui/description/descriptionparser.h"
 
+#include <array>
 #include <cctype>
 #include <limits>
 
@@ -13,13 +14,17 @@ constexpr int kMaxDepth = 64;
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// Each byte's value as a hex digit, -1 for the rest: a picture's value is a
+// few hundred thousand of them, read at every start.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i) digits['0' + i] = static_cast<std::int8_t>(i);
+    for (int i = 0; i < 6; ++i) digits['A' + i] = digits['a' + i] = static_cast<std::int8_t>(10 + i);
+    return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 std::string Printable(char c)
 {
@@ -279,6 +284,7 @@ TDescriptionParser::TToken TDescriptionParser::LexBinary()
     const int line = FLine;
     std::vector<std::uint8_t> bytes;
     ++FPos;
+    if (const auto close = FText.find('}', FPos); close != std::string::npos) bytes.reserve((close - FPos) / 2);
     int high = -1;
     for (;;) {
         if (FPos >= FText.size()) Fail(line, "binary value not closed with '}'");

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QImage>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -54,11 +56,25 @@ TApplication::~TApplication()
 
 void TApplication::SetIcon(const std::string& resourceFolder)
 {
-    QIcon icon;
+    QStringList files;
     QDirIterator images(QStringLiteral(":/") + QString::fromStdString(resourceFolder), QDir::Files,
                         QDirIterator::Subdirectories);
-    while (images.hasNext()) icon.addFile(images.next());
-    if (icon.isNull()) throw std::runtime_error("the resource folder '" + resourceFolder + "' holds no icon image");
+    while (images.hasNext()) files << images.next();
+    if (files.isEmpty()) throw std::runtime_error("the resource folder '" + resourceFolder + "' holds no icon image");
+    // Reading them takes a few milliseconds of the start, on the other core.
+    FIconImages = std::async(std::launch::async, [files] {
+        std::vector<QImage> read;
+        for (const QString& file : files)
+            if (QImage image(file); !image.isNull()) read.push_back(std::move(image));
+        return read;
+    });
+}
+
+void TApplication::ApplyIcon()
+{
+    if (!FIconImages.valid()) return;
+    QIcon icon;
+    for (const QImage& image : FIconImages.get()) icon.addPixmap(QPixmap::fromImage(image));
     QApplication::setWindowIcon(icon);
 }
 

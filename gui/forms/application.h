@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "gui/core/component.h"
 
 class QApplication;
+class QImage;
 class QString;
 class TEventBridge;
 class TForm;
@@ -27,8 +29,12 @@ public:
     void Initialize() {}
     // Gives every window, present and later, the icon made of the images in
     // the resource folder (such as "icons"), one image per size. Throws
-    // std::runtime_error naming the folder when it holds no image.
+    // std::runtime_error naming the folder when it holds no image. The
+    // images are read on a thread of their own, beside the building of the
+    // first window; the icon goes on before a window shows (ApplyIcon).
     void SetIcon(const std::string& resourceFolder);
+    // Puts on the icon once SetIcon's images are read, waiting for them.
+    void ApplyIcon();
     // Creates a form owned by the application; the first one created becomes
     // the main form, whose closing ends the program.
     template <class T> void CreateForm(T*& reference)
@@ -61,6 +67,7 @@ private:
     static void ShowErrorBox(const QString& text);
 
     std::unique_ptr<QApplication> FQt;
+    std::future<std::vector<QImage>> FIconImages;
     std::unique_ptr<TEventBridge> FBridge;  // Qt's events to the controls' messages
     std::set<std::string> FShownErrors;  // errors whose message box is up or on its way
     std::vector<TForm*> FForms;

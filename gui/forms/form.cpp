@@ -339,6 +339,7 @@ void TForm::ShowWindow()
     // Another window may have shown meanwhile what frame this style gets.
     if (!FFramed) FitClientSizeSet();
     if (!FShownBefore) PlaceByPosition();
+    if (Application) Application->ApplyIcon();
     HandleNeeded();
     auto* window = Window();
     FShownBefore = true;

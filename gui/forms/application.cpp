@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -59,7 +60,9 @@ void TApplication::SetIcon(const std::string& resourceFolder)
     QStringList files;
     QDirIterator images(QStringLiteral(":/") + QString::fromStdString(resourceFolder), QDir::Files,
                         QDirIterator::Subdirectories);
-    while (images.hasNext()) files << images.next();
+    // Only the headers now, to know there is an icon to show.
+    while (images.hasNext())
+        if (const QString file = images.next(); QImageReader(file).canRead()) files << file;
     if (files.isEmpty()) throw std::runtime_error("the resource folder '" + resourceFolder + "' holds no icon image");
     // Reading them takes a few milliseconds of the start, on the other core.
     FIconImages = std::async(std::launch::async, [files] {

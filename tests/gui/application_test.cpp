@@ -108,11 +108,14 @@ TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySize)
 
 TEST(Application, RefusesAnIconFolderWithoutImagesNamingIt)
 {
-    try {
-        Application->SetIcon("no-such-icons");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "the resource folder 'no-such-icons' holds no icon image");
+    for (const std::string folder : {"no-such-icons", "not-icons"}) {
+        SCOPED_TRACE(folder);
+        try {
+            Application->SetIcon(folder);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "the resource folder '" + folder + "' holds no icon image");
+        }
     }
 }
 

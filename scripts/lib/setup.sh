@@ -16,6 +16,22 @@ QK_PACKAGE_PACKAGES=(
   dpkg-dev
 )
 
+# The layout of the C++ (scripts/format, and its check in scripts/test).
+QK_FORMAT_PACKAGES=(
+  clang-format-14
+)
+
+# Every C++ source and header of the repository, relative to its root: the
+# files git keeps, or in a copy without git, those outside the build trees.
+qk_cpp_sources() {
+  if git -C "$QK_ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$QK_ROOT" ls-files -- '*.cpp' '*.h'
+  else
+    (cd "$QK_ROOT" && find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+      sed 's|^\./||' | sort)
+  fi
+}
+
 # Everything else the test run needs (scripts/test).
 QK_TEST_PACKAGES=(
   # unit tests and benchmarks

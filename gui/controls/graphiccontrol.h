@@ -24,7 +24,7 @@ public:
     // Whether its next paint, at this many device pixels to a logical one,
     // reads back what lies under it (Pixel or CopyRect from its own canvas);
     // its window then paints onto a surface it keeps to read from.
-    virtual bool ReadsBack(double pixelRatio) const { return false; }
+    virtual bool ReadsBack([[maybe_unused]] double pixelRatio) const { return false; }
 
     void WndProc(TMessage& message) override;
 

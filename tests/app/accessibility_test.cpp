@@ -34,7 +34,7 @@ void Listen(QAccessibleEvent* event)
     Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
 }
 
-class AccessibilityTest : public TShownMainFormTest {
+class Accessibility : public TShownMainFormTest {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST_F(AccessibilityTest, TheBoardPictureHoldsEachCircleAsAButtonDescribedByItsKindMenu)
+TEST_F(Accessibility, TheBoardPictureHoldsEachCircleAsAButtonDescribedByItsKindMenu)
 {
     struct TCase {
         const char* name;
@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, TheBoardPictureHoldsEachCircleAsAButtonDescribedByItsK
     }
 }
 
-TEST_F(AccessibilityTest, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
+TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
 {
     auto* circle = Child(*form_->BoardImage1, "Base Address");
     ASSERT_TRUE(circle);
@@ -118,7 +118,7 @@ TEST_F(AccessibilityTest, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}), Heard().end());
 }
 
-TEST_F(AccessibilityTest, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabelsAndClosedAsTheAddressSays)
+TEST_F(Accessibility, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabelsAndClosedAsTheAddressSays)
 {
     Open(form_->BaseHighlight);
     auto& panel = *form_->BasePanel;
@@ -140,7 +140,7 @@ TEST_F(AccessibilityTest, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheir
     }
 }
 
-TEST_F(AccessibilityTest, TogglingAnAddressJumperSetsTheAddressAndIsAnnounced)
+TEST_F(Accessibility, TogglingAnAddressJumperSetsTheAddressAndIsAnnounced)
 {
     Open(form_->BaseHighlight);
     ASSERT_EQ(form_->BaseEdit->Text(), "300");
@@ -153,7 +153,7 @@ TEST_F(AccessibilityTest, TogglingAnAddressJumperSetsTheAddressAndIsAnnounced)
     EXPECT_EQ(Heard().front(), (THeard{QAccessible::StateChanged, "A5"}));
 }
 
-TEST_F(AccessibilityTest, TheFeedbackUnderTheAddressBoxIsAnnouncedAsItChanges)
+TEST_F(Accessibility, TheFeedbackUnderTheAddressBoxIsAnnouncedAsItChanges)
 {
     Open(form_->BaseHighlight);
     Heard().clear();
@@ -163,7 +163,7 @@ TEST_F(AccessibilityTest, TheFeedbackUnderTheAddressBoxIsAnnouncedAsItChanges)
     EXPECT_TRUE(Child(*form_->BasePanel, "300"));
 }
 
-TEST_F(AccessibilityTest, EachIrqJumperIsNamedAfterTheLineItsRowLabelGivesAsTheIrqBoxNamesIt)
+TEST_F(Accessibility, EachIrqJumperIsNamedAfterTheLineItsRowLabelGivesAsTheIrqBoxNamesIt)
 {
     Open(form_->IRQHighlight);
     auto& box = *form_->IRQBox;
@@ -181,7 +181,7 @@ TEST_F(AccessibilityTest, EachIrqJumperIsNamedAfterTheLineItsRowLabelGivesAsTheI
     }
 }
 
-TEST_F(AccessibilityTest, TabOntoAJumperAnnouncesTheJumperAndItsPanelReportsIt)
+TEST_F(Accessibility, TabOntoAJumperAnnouncesTheJumperAndItsPanelReportsIt)
 {
     Open(form_->BaseHighlight);
     form_->BaseEdit->SetFocus();

@@ -103,7 +103,7 @@ TEST(BoardPicture, IsAProgressiveJfifStreamOfTheCard)
     EXPECT_EQ(scans, 10);
 }
 
-TEST(BoardPicture, Decodes)
+TEST(BoardPicture, DecodesAt600By652Pixels)
 {
     TPicture picture;
     picture.LoadFromData(BoardPictureValue());

@@ -3,8 +3,6 @@
 // timer and by the menu, and what the commands do before they exist.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,22 +10,9 @@
 #include "app/template.h"
 #include "gui/forms/application.h"
 #include "setupctrls/manualtimersource.h"
+#include "support/uitest.h"
 
 namespace {
-
-// Runs the message loop until the condition holds or two seconds pass.
-bool LoopUntil(const std::function<bool()>& condition)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (condition()) loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
-}
 
 // The program's main window, shown as at start-up, with timers that tick
 // when the test says.
@@ -43,7 +28,7 @@ protected:
         delete FMain;
         Application->OnIdle = nullptr;
     }
-    void WaitForBuild() { ASSERT_TRUE(LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })); }
+    void WaitForBuild() { ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })); }
 
     TManualTimers FTimers;
     TMainForm* FMain = nullptr;

@@ -20,9 +20,7 @@ std::vector<std::string> Entries(const TMenuItem& menu)
 TEST(KindMenus, TheBoardsBarReadsFileSettingsOptionsHelpWithEveryCircleListed)
 {
     const auto form = std::make_unique<TMainForm>(Application);
-    form->Show();
-    uitest::ProcessEvents();
-    uitest::Snapshot(*form);
+    uitest::ShowAndPaint(*form);
     const TMenuItem& bar = *form->MainMenu1->Items();
     ASSERT_EQ(bar.Count(), 4);
     const std::vector<std::string> top = {"File1: &File", "Settings1: &Settings", "Options1: &Options", "Help1: &Help"};

@@ -8,9 +8,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -54,7 +52,7 @@ protected:
         Application->CreateForm(FMain);
         FMain->Show();
         uitest::Snapshot(*FMain);  // the first paint: the circles make their entries
-        ASSERT_TRUE(LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })) << "the supporter built its windows";
+        ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })) << "the supporter built its windows";
         // Every text the box takes, keys and pastes between the checks included.
         const auto change = FMain->BaseEdit->OnChange;
         FMain->BaseEdit->OnChange = [this, change](TObject* sender) {
@@ -68,20 +66,6 @@ protected:
     {
         delete FMain;
         Application->OnIdle = nullptr;
-    }
-
-    // Runs the message loop until the condition holds or two seconds pass.
-    static bool LoopUntil(const std::function<bool()>& condition)
-    {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (condition()) loop.quit();
-        });
-        poll.start(10);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return condition();
     }
 
     int Random(int count) { return std::uniform_int_distribution<int>(0, count - 1)(FRandom); }

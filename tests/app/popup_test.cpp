@@ -8,7 +8,7 @@
 
 namespace {
 
-class PopupTest : public TShownMainFormTest {
+class Popup : public TShownMainFormTest {
 protected:
     // Where the pointer is outside every window of the program.
     void PointerAway() { uitest::MovePointerTo(QPoint(Screen->Width() - 1, Screen->Height() - 1)); }
@@ -16,7 +16,7 @@ protected:
     TMenuItem* Entry(const std::string& name) { return static_cast<TMenuItem*>(form_->FindComponent(name)); }
 };
 
-TEST_F(PopupTest, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
+TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
 {
     const TRect frame = TWindowFrames::Expected(bsSizeToolWin);
     const int frameWidth = frame.Left + frame.Right;
@@ -67,7 +67,7 @@ TEST_F(PopupTest, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBa
     EXPECT_EQ(form_->BaseHighlight->Popup()->Tag(), htSettings);
 }
 
-TEST_F(PopupTest, APopupOpensWhereItsPanelStoodMovedAsTheBoardImageMovedAndStaysOnTheScreen)
+TEST_F(Popup, APopupOpensWhereItsPanelStoodMovedAsTheBoardImageMovedAndStaysOnTheScreen)
 {
     const TBoardImage& board = *form_->BoardImage1;
     const auto onScreen = [](int start, int size, int screen) { return std::clamp(start, 0, screen - size); };
@@ -83,7 +83,7 @@ TEST_F(PopupTest, APopupOpensWhereItsPanelStoodMovedAsTheBoardImageMovedAndStays
     EXPECT_EQ(bare->Top(), onScreen(board.Top() + board.Height() + 38, 141, Screen->Height()));
 }
 
-TEST_F(PopupTest, LeavingTheCircleElsewhereClosesThePopupAndTheCircleGoesIdle)
+TEST_F(Popup, LeavingTheCircleElsewhereClosesThePopupAndTheCircleGoesIdle)
 {
     auto* popup = Open(form_->BaseHighlight);
     ASSERT_TRUE(popup->Visible());
@@ -94,7 +94,7 @@ TEST_F(PopupTest, LeavingTheCircleElsewhereClosesThePopupAndTheCircleGoesIdle)
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 
-TEST_F(PopupTest, LeavingTheCircleOntoThePopupPinsItUntilThePointerLeavesThePopup)
+TEST_F(Popup, LeavingTheCircleOntoThePopupPinsItUntilThePointerLeavesThePopup)
 {
     auto* popup = Open(form_->BaseHighlight);
     uitest::MovePointerTo(QPoint(popup->Left() + 20, popup->Top() + 40));
@@ -109,7 +109,7 @@ TEST_F(PopupTest, LeavingTheCircleOntoThePopupPinsItUntilThePointerLeavesThePopu
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 
-TEST_F(PopupTest, AClickedPopupStaysAndOpensAgainUnpinnedWhereItWasLeft)
+TEST_F(Popup, AClickedPopupStaysAndOpensAgainUnpinnedWhereItWasLeft)
 {
     auto* popup = Open(form_->BaseHighlight);
     form_->BaseHighlight->Perform(WM_LBUTTONDOWN, 0, PointToLParam(5, 5));
@@ -128,7 +128,7 @@ TEST_F(PopupTest, AClickedPopupStaysAndOpensAgainUnpinnedWhereItWasLeft)
     EXPECT_FALSE(form_->BaseHighlight->Pinned());
 }
 
-TEST_F(PopupTest, TheTourStartsPinnedOnTheFirstCircleAndWalksItsKindMenuRoundBothEnds)
+TEST_F(Popup, TheTourStartsPinnedOnTheFirstCircleAndWalksItsKindMenuRoundBothEnds)
 {
     form_->BoardImage1->Perform(WM_OPENFIRSTPOPUP, 0, 0);
     uitest::ProcessEvents();
@@ -156,7 +156,7 @@ TEST_F(PopupTest, TheTourStartsPinnedOnTheFirstCircleAndWalksItsKindMenuRoundBot
     }
 }
 
-TEST_F(PopupTest, AMarkedMenuEntryClosesItsPopupAndAnUnmarkedOneOpensAndPinsIt)
+TEST_F(Popup, AMarkedMenuEntryClosesItsPopupAndAnUnmarkedOneOpensAndPinsIt)
 {
     Entry("IRQLevel1")->Click();
     uitest::ProcessEvents();

@@ -15,7 +15,7 @@
 
 namespace {
 
-class PopupKeysTest : public TShownMainFormTest {
+class PopupKeys : public TShownMainFormTest {
 protected:
     // Opens the circle's popup, which gives its panel the focus.
     TPopupForm& Open(const std::string& circle)
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(PopupKeysTest, TabReachesThePanelsControlsThenItsJumpersTopToBottomThenThePopupsOwn)
+TEST_F(PopupKeys, TabReachesThePanelsControlsThenItsJumpersTopToBottomThenThePopupsOwn)
 {
     struct TCase {
         const char* circle;
@@ -72,7 +72,7 @@ TEST_F(PopupKeysTest, TabReachesThePanelsControlsThenItsJumpersTopToBottomThenTh
     }
 }
 
-TEST_F(PopupKeysTest, SpaceTogglesTheFocusedJumperAndTheCalculatorFollows)
+TEST_F(PopupKeys, SpaceTogglesTheFocusedJumperAndTheCalculatorFollows)
 {
     struct TCase {
         const char* circle;
@@ -98,7 +98,7 @@ TEST_F(PopupKeysTest, SpaceTogglesTheFocusedJumperAndTheCalculatorFollows)
     EXPECT_FALSE(BaseJumpers[0]->Closed());
 }
 
-TEST_F(PopupKeysTest, AJumperShowsAFocusFrameWhenTabReachesItAndNeverWhenClicked)
+TEST_F(PopupKeys, AJumperShowsAFocusFrameWhenTabReachesItAndNeverWhenClicked)
 {
     auto& popup = Open("BaseHighlight");
     TTwoJumper& a5 = *BaseJumpers[0];

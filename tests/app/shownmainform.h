@@ -19,9 +19,7 @@ protected:
     {
         uitest::LearnFrame(bsSizeToolWin);
         form_ = std::make_unique<TMainForm>(Application);
-        form_->Show();
-        uitest::ProcessEvents();
-        uitest::Snapshot(*form_);  // the first paint: the circles make their entries
+        uitest::ShowAndPaint(*form_);  // the first paint: the circles make their entries
     }
 
     TPopupForm* Open(TBoardHighlight* circle)

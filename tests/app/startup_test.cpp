@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <memory>
 
 #include "app/template.h"
 #include "gui/forms/application.h"
+#include "support/uitest.h"
 
 namespace {
-
-// Lets the message loop wait once, which is an idle moment.
-void RunIdleMoment()
-{
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class TCountingSupporter : public TSetupSupporter {
 public:
@@ -31,10 +22,10 @@ TEST(StartUp, TheHookBuildsOnceAtTheFirstIdleMomentAndRemovesItself)
     TCountingSupporter supporter(nullptr);
     Application->OnIdle = [&](TObject* sender, bool& done) { supporter.AppIdle(sender, done); };
     EXPECT_EQ(supporter.Builds, 0);
-    RunIdleMoment();
+    uitest::RunIdleMoment();
     EXPECT_EQ(supporter.Builds, 1);
     EXPECT_FALSE(Application->OnIdle);
-    RunIdleMoment();
+    uitest::RunIdleMoment();
     EXPECT_EQ(supporter.Builds, 1);
 }
 
@@ -47,7 +38,7 @@ TEST(StartUp, TheMainWindowInstallsTheHookWhenCreated)
     Application->CreateForm(created);
     const std::unique_ptr<TMainForm> form(created);
     EXPECT_TRUE(Application->OnIdle) << "FormCreate ran after the description was loaded";
-    RunIdleMoment();
+    uitest::RunIdleMoment();
     EXPECT_FALSE(Application->OnIdle);
 }
 

@@ -34,7 +34,7 @@ const QPoint onFailButton{290, 252};
 // A place on the desktop, away from both windows.
 const QPoint onDesktop{1000, 900};
 
-class BridgeTest : public ::testing::Test {
+class BridgeOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -93,7 +93,7 @@ protected:
     int mark_ = 0;
 };
 
-TEST_F(BridgeTest, PointerEntersAndLeavesWindowedAndGraphicControls)
+TEST_F(BridgeOnScreen, PointerEntersAndLeavesWindowedAndGraphicControls)
 {
     struct Step {
         const char *name;
@@ -119,7 +119,7 @@ TEST_F(BridgeTest, PointerEntersAndLeavesWindowedAndGraphicControls)
     }
 }
 
-TEST_F(BridgeTest, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
+TEST_F(BridgeOnScreen, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
 {
     program_->movePointer(onMain(onSpot));
     expectLines({QStringLiteral("CM_MOUSEENTER Spot")});
@@ -129,7 +129,7 @@ TEST_F(BridgeTest, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
                  QStringLiteral("CM_MOUSELEAVE Main")});
 }
 
-TEST_F(BridgeTest, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
+TEST_F(BridgeOnScreen, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
 {
     focusOn(onEditA, QStringLiteral("EditA"));
     program_->pressKeys(QStringLiteral("Return"));  // the default button shows Arrival
@@ -147,7 +147,7 @@ TEST_F(BridgeTest, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
     EXPECT_EQ(program_->pointerPosition(), middle) << "the pointer did not move";
 }
 
-TEST_F(BridgeTest, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenItsWindowIsActivatedAgain)
+TEST_F(BridgeOnScreen, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenItsWindowIsActivatedAgain)
 {
     const QStringList focusEvents{QStringLiteral("OnEnter "), QStringLiteral("OnExit ")};
     focusOn(onNotes, QStringLiteral("Notes"));
@@ -169,7 +169,7 @@ TEST_F(BridgeTest, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenItsWi
         << "the focus came back to EditA, which it never left";
 }
 
-TEST_F(BridgeTest, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsReturn)
+TEST_F(BridgeOnScreen, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsReturn)
 {
     struct Case {
         const char *name;
@@ -199,7 +199,7 @@ TEST_F(BridgeTest, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsRetur
     }
 }
 
-TEST_F(BridgeTest, TypedCharactersReachTheKeystrokeEvent)
+TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
 {
     struct Case {
         const char *name;
@@ -230,7 +230,7 @@ TEST_F(BridgeTest, TypedCharactersReachTheKeystrokeEvent)
 
 // No handler of the program's own catches it: the application shows the
 // error's text in a message box, and the program goes on.
-TEST_F(BridgeTest, AnErrorThatEscapesAHandlerIsShownWithItsTextAndTheProgramGoesOn)
+TEST_F(BridgeOnScreen, AnErrorThatEscapesAHandlerIsShownWithItsTextAndTheProgramGoesOn)
 {
     program_->click(onMain(onFailButton));
     expectLines({QStringLiteral("Click FailButton")});

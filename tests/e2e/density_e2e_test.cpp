@@ -34,7 +34,7 @@ struct Density {
 
 void PrintTo(const Density &density, std::ostream *out) { *out << "scale " << density.scale; }
 
-const Density densities[] = {{"twice", 2.0, {2560, 2048}}, {"one_and_a_half", 1.5, {1920, 1536}}};
+const Density densities[] = {{"Twice", 2.0, {2560, 2048}}, {"OneAndAHalf", 1.5, {1920, 1536}}};
 
 QRect toDevice(const QRect &logical, double scale)
 {

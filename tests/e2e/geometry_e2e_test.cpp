@@ -41,7 +41,7 @@ QStringList boundsLinesOf(const ProgramDriver &program, const QString &name)
     return program.outputLines().filter(QRegularExpression(QStringLiteral("^bounds %1 ").arg(name)));
 }
 
-class GeometryTest : public ::testing::Test {
+class GeometryOnScreen : public ::testing::Test {
 protected:
     void start(const QString &mode)
     {
@@ -60,7 +60,7 @@ protected:
 
 // Each run is a new process, so each first window is sized before the
 // window manager has framed any window of its kind.
-TEST_F(GeometryTest, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
+TEST_F(GeometryOnScreen, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
 {
     for (int run = 1; run <= 10; ++run) {
         SCOPED_TRACE(run);
@@ -78,7 +78,7 @@ TEST_F(GeometryTest, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
     }
 }
 
-TEST_F(GeometryTest, AWindowTheUserShrinksStopsAtItsMinimumSize)
+TEST_F(GeometryOnScreen, AWindowTheUserShrinksStopsAtItsMinimumSize)
 {
     start(QStringLiteral("windows"));
     const WindowId id = program_->waitForWindow(sizeable.title);
@@ -92,7 +92,7 @@ TEST_F(GeometryTest, AWindowTheUserShrinksStopsAtItsMinimumSize)
     program_->waitForLine(boundsLine(sizeable.title, least));
 }
 
-TEST_F(GeometryTest, TheFirstIdleMomentComesAfterTheFirstPaint)
+TEST_F(GeometryOnScreen, TheFirstIdleMomentComesAfterTheFirstPaint)
 {
     start(QStringLiteral("idle"));
     const int idle = program_->waitForLine(QStringLiteral("idle"));
@@ -108,9 +108,9 @@ struct NoDisplay {
     const char *named;    // what the line must name
 };
 
-class NoDisplayTest : public ::testing::TestWithParam<NoDisplay> {};
+class NoUsableDisplay : public ::testing::TestWithParam<NoDisplay> {};
 
-TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndFails)
+TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -129,7 +129,7 @@ TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndFails)
     EXPECT_TRUE(lines[0].contains(QString::fromUtf8(GetParam().named))) << lines[0].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Started, NoDisplayTest,
+INSTANTIATE_TEST_SUITE_P(Started, NoUsableDisplay,
                          ::testing::Values(NoDisplay{"WithoutDisplay", nullptr, "DISPLAY"},
                                            NoDisplay{"OnADisplayThatDoesNotAnswer", ":97", "\":97\""}),
                          [](const auto &info) { return std::string(info.param.name); });

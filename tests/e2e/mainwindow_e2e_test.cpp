@@ -44,7 +44,7 @@ QPoint fileMenuTitle(const ProgramDriver &program, WindowId window)
 
 // Each test gets its own X server, window manager and program, so no test
 // sees what another left on the screen.
-class MainWindowTest : public ::testing::Test {
+class MainWindowOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -67,7 +67,7 @@ protected:
     WindowId window_ = 0;
 };
 
-TEST_F(MainWindowTest, OpensMaximizedToTheWholeScreen)
+TEST_F(MainWindowOnScreen, OpensMaximizedToTheWholeScreen)
 {
     const QStringList wanted{QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"),
                              QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")};
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, OpensMaximizedToTheWholeScreen)
 
 // Where it goes is the window manager's choice: openbox puts a window that
 // it first mapped maximized at the corner of the screen.
-TEST_F(MainWindowTest, RestoredItTakesTheOuterSizeOfTheDescription)
+TEST_F(MainWindowOnScreen, RestoredItTakesTheOuterSizeOfTheDescription)
 {
     ASSERT_TRUE(waitFor([&] { return program_->windowState(window_).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")); }, 10s));
     // A double click on the title bar restores a maximized window in openbox.
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, RestoredItTakesTheOuterSizeOfTheDescription)
         << "outer bounds " << describe(program_->outerGeometry(window_));
 }
 
-TEST_F(MainWindowTest, ClientAreaIsWhiteAwayFromTheCentre)
+TEST_F(MainWindowOnScreen, ClientAreaIsWhiteAwayFromTheCentre)
 {
     const QRect client = program_->geometry(window_);
     const int middle = client.center().y();
@@ -134,7 +134,7 @@ struct ExitRoute {
     friend void PrintTo(const ExitRoute &route, std::ostream *out) { *out << route.name; }
 };
 
-class ExitRouteTest : public MainWindowTest, public ::testing::WithParamInterface<ExitRoute> {};
+class ExitRoutes : public MainWindowOnScreen, public ::testing::WithParamInterface<ExitRoute> {};
 
 void fileExitByKeyboard(ProgramDriver &program, WindowId window)
 {
@@ -170,7 +170,7 @@ void closeThroughWindowManager(ProgramDriver &program, WindowId window)
     program.pressKeys(QStringLiteral("alt+F4"));
 }
 
-TEST_P(ExitRouteTest, EndsTheProgramWithStatusZero)
+TEST_P(ExitRoutes, EndsTheProgramWithStatusZero)
 {
     GetParam().take(*program_, window_);
     if (HasFatalFailure())
@@ -178,7 +178,7 @@ TEST_P(ExitRouteTest, EndsTheProgramWithStatusZero)
     EXPECT_EQ(program_->waitForExit(exitTimeout), ProcessExit::exitedWith(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(UserEndsTheProgram, ExitRouteTest,
+INSTANTIATE_TEST_SUITE_P(UserEndsTheProgram, ExitRoutes,
                          ::testing::Values(ExitRoute{"FileExitByKeyboard", fileExitByKeyboard},
                                            ExitRoute{"FileExitByMouse", fileExitByMouse},
                                            ExitRoute{"CloseThroughWindowManager", closeThroughWindowManager}),

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QIcon>
 #include <QWidget>
-#include <QTimer>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -38,9 +36,7 @@ TEST(Application, ShowsErrorsThatEscapeHandlersAndGoesOn)
     auto* control = new TFailingControl(&form);
     control->SetParent(&form);
     control->SetBounds(0, 0, 50, 50);
-    form.Show();
-    uitest::ProcessEvents();
-    uitest::Snapshot(form);
+    uitest::ShowAndPaint(form);
     uitest::ClickAt(form, 10, 10);
     Application->OnException = nullptr;
     ASSERT_GE(shown.size(), 2u);
@@ -69,14 +65,6 @@ TEST(Application, ShowsErrorsOfAnyKindThatEscapeAHandler)
 
 namespace {
 
-// Lets the message loop wait once, which is an idle moment.
-void RunIdleMoment()
-{
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
 {
     std::vector<std::string> shown;
@@ -85,8 +73,8 @@ TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
     Application->OnIdle = [&](TObject*, bool&) {
         if (++calls == 1) throw std::runtime_error("idle failed");
     };
-    RunIdleMoment();
-    RunIdleMoment();
+    uitest::RunIdleMoment();
+    uitest::RunIdleMoment();
     Application->OnIdle = nullptr;
     Application->OnException = nullptr;
     EXPECT_EQ(shown, std::vector<std::string>{"idle failed"});

@@ -26,14 +26,6 @@ private:
     std::unique_ptr<TTimerSource> FSaved;
 };
 
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000) uitest::ProcessEvents();
-    return done();
-}
-
 TEST(Timer, TicksOnTheGuiThreadUntilItIsDisabledEvenFromItsOwnTick)
 {
     TTimer timer(nullptr);
@@ -44,10 +36,10 @@ TEST(Timer, TicksOnTheGuiThreadUntilItIsDisabledEvenFromItsOwnTick)
         if (++ticks == 2) timer.SetEnabled(false);
     };
     timer.SetEnabled(true);
-    ASSERT_TRUE(ProcessUntil([&] { return ticks == 2; }));
+    ASSERT_TRUE(uitest::LoopUntil([&] { return ticks == 2; }, std::chrono::seconds(5)));
     QElapsedTimer since;
     since.start();
-    ProcessUntil([&] { return since.elapsed() > 100; });  // time enough for more ticks
+    uitest::LoopUntil([&] { return since.elapsed() > 100; }, std::chrono::seconds(5));  // time enough for more ticks
     EXPECT_EQ(ticks, 2);
 }
 

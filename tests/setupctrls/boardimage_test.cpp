@@ -36,12 +36,6 @@ struct TImageFixture {
         form.SetBounds(0, 0, formWidth, formHeight);
         image->SetParent(&form);
     }
-    void ShowAndPaint()
-    {
-        form.Show();
-        uitest::ProcessEvents();
-        uitest::Snapshot(form);
-    }
 };
 
 struct TRectCase {
@@ -79,7 +73,7 @@ TEST(BoardImage, RecordsItsDesignPlaceAtTheFirstPaintThenCentresOnTheParentsOute
     f.image->SetBounds(30, 40, 120, 90);
     f.image->SetLeft(35);  // moved before the first paint: this is the design place
     EXPECT_EQ(f.image->DesignLeft(), 0);
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     EXPECT_EQ(f.image->DesignLeft(), 35);
     EXPECT_EQ(f.image->DesignTop(), 40);
     EXPECT_EQ(f.image->Left(), (f.form.Width() - 120) / 2);
@@ -97,7 +91,7 @@ TEST(BoardImage, CentresToNegativeOffsetsInASmallerParent)
     TImageFixture f(101, 60);
     f.image->SetAutoSize(false);
     f.image->SetBounds(0, 0, 300, 200);
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     EXPECT_EQ(f.image->Left(), (f.form.Width() - 300) / 2);
     EXPECT_LT(f.image->Left(), 0);
     EXPECT_LT(f.image->Top(), 0);
@@ -111,7 +105,7 @@ TEST(BoardImage, DrawsThePictureStretchedIntoItsArea)
     f.image->SetBounds(10, 10, 120, 100);
     GivePicture(*f.image, 60, 50);
     f.image->SetStretch(true);
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     const QImage shot = uitest::Snapshot(*f.image);
     // The fixture's gradient runs from red 0 at the left to 255 at the right.
     EXPECT_LT(qRed(shot.pixel(2, 50)), 40);
@@ -152,7 +146,7 @@ TEST(BoardImage, AutoSizeTakesThePicturesSizeAndKeepsIt)
     GivePicture(*f.image, 600, 652);
     EXPECT_EQ(f.image->Width(), 600);
     EXPECT_EQ(f.image->Height(), 652);
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     f.image->SetBounds(f.image->Left(), f.image->Top(), 300, 200);
     EXPECT_EQ(f.image->Width(), 600) << "once its window exists, the picture's size holds";
     EXPECT_EQ(f.image->Height(), 652);
@@ -161,7 +155,7 @@ TEST(BoardImage, AutoSizeTakesThePicturesSizeAndKeepsIt)
 TEST(BoardImage, AutoSizeWithoutAPictureKeepsTheRequestedSize)
 {
     TImageFixture f(800, 800);
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     f.image->SetBounds(f.image->Left(), f.image->Top(), 300, 200);
     EXPECT_EQ(f.image->Width(), 300) << "no picture, no size to keep: the image does not collapse";
     EXPECT_EQ(f.image->Height(), 200);
@@ -250,7 +244,7 @@ TEST(BoardImage, DraggingDoesNotMoveIt)
     f.image->SetBounds(20, 30, 100, 80);
     int clicks = 0;
     f.image->OnClick = [&](TObject*) { ++clicks; };
-    f.ShowAndPaint();
+    uitest::ShowAndPaint(f.form);
     auto* widget = f.image->Handle();
     const auto send = [&](QEvent::Type type, int x, int y) {
         QMouseEvent event(type, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)), Qt::LeftButton,

@@ -48,12 +48,7 @@ struct TCircleBoard {
     }
 
     // Shows the form and paints it whole, now.
-    QImage Paint()
-    {
-        form.Show();
-        uitest::ProcessEvents();
-        return uitest::Snapshot(form);
-    }
+    QImage Paint() { return uitest::ShowAndPaint(form); }
 
     std::vector<std::string> Bar() const { return Captions(*menu->Items()); }
 

@@ -41,9 +41,7 @@ struct TDensityBoard : TCircleBoard {
     void PaintAt(int x)
     {
         form.SetLeft(x);
-        form.Show();
-        uitest::ProcessEvents();
-        uitest::Snapshot(form);
+        uitest::ShowAndPaint(form);
     }
 
     // The board image as the screen shows it, in device pixels.

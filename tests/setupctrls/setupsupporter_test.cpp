@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QEventLoop>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <memory>
 
 #include "gui/core/outofresources.h"
@@ -354,15 +352,7 @@ TEST_F(SupporterOnMainWindow, TheHelpWindowAppearsByItselfShortlyAfterTheBuild)
 {
     TTimerSource::Replace(nullptr);  // the platform's own source; the fixture restores its own
     Build();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (FSupporter->HelpForm()->Visible()) loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_TRUE(FSupporter->HelpForm()->Visible());
+    EXPECT_TRUE(uitest::LoopUntil([&] { return FSupporter->HelpForm()->Visible(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(FSupporter->HelpPending());
 }
 

@@ -29,9 +29,7 @@ struct TSmallBoard {
     TSmallBoard()
     {
         form.LoadFromDescription(ReadText(QK_SMALL_BOARD));
-        form.Show();
-        uitest::ProcessEvents();
-        shot = uitest::Snapshot(form);
+        shot = uitest::ShowAndPaint(form);
     }
     TBoardHighlight* Circle(const char* name) const { return static_cast<TBoardHighlight*>(form.FindComponent(name)); }
     TWinControl& Image() const { return *static_cast<TWinControl*>(form.FindComponent("Image1")); }

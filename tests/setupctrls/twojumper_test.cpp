@@ -111,9 +111,7 @@ TEST(TwoJumper, TakesTheButtonFaceBesideAPlainParent)
     form.SetBounds(0, 0, 100, 100);
     auto* jumper = new TTwoJumper(&form);
     jumper->SetParent(&form);
-    form.Show();
-    uitest::ProcessEvents();
-    const QImage shot = uitest::Snapshot(form);
+    const QImage shot = uitest::ShowAndPaint(form);
     const auto face = ColorToRGB(clBtnFace);
     EXPECT_EQ(shot.pixel(1, 1), qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
 }

@@ -1,6 +1,7 @@
 // Runs a test executable inside one application object, on the offscreen
 // platform unless a display was asked for (or on the offscreen screens that
-// QK_TEST_SCREENS describes).
+// QK_TEST_SCREENS describes), each test checked for the windows it left
+// behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,10 +9,12 @@
 #include "app/template.h"
 #include "gui/forms/application.h"
 #include "setupctrls/setupctrls.h"
+#include "support/leftwindowscheck.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftWindowsCheck);
 #ifdef QK_TEST_SCREENS
     // These tests need the offscreen platform's screens as the file describes them.
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QK_TEST_SCREENS, 1);

@@ -2,11 +2,15 @@
 // Helpers for widget tests: real Qt events delivered to our controls.
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 
 #include "gui/controls/wincontrol.h"
 #include "gui/forms/form.h"
@@ -14,6 +18,30 @@
 namespace uitest {
 
 inline void ProcessEvents() { QApplication::processEvents(); }
+
+// Runs the message loop, waiting between events as the program's own loop
+// does, until the condition holds or the time is up; says whether it holds.
+inline bool LoopUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(2))
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (condition()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+// Lets the message loop wait once, which is an idle moment.
+inline void RunIdleMoment()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // The offscreen platform's frames are not a window manager's: let the
 // library see one window of this border style framed, so that later ones
@@ -91,5 +119,13 @@ inline void Activate(TWinControl& form)
 
 // What the window's client area shows, painted now.
 inline QImage Snapshot(TWinControl& window) { return window.ClientHandle()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Shows a form and paints it whole, now; what its client area shows.
+inline QImage ShowAndPaint(TForm& form)
+{
+    form.Show();
+    ProcessEvents();
+    return Snapshot(form);
+}
 
 } // namespace uitest

@@ -4,13 +4,10 @@
 
 #include "gui/graphics/bitmap.h"
 #include "gui/controls/graphiccontrol.h"
+#include "setupctrls/kindmenus.h"
 
-class TMainMenu;
-class TMenuItem;
 class TPopupForm;
 class TRadioPanel;
-
-enum THighlightType : unsigned char { htOptions, htSettings, htCalibration };
 
 // The translucent ring that marks one spot of the board picture. Its kind
 // gives its colour and the menu it joins; resting the mouse on it opens its
@@ -50,7 +47,7 @@ public:
     // that the first of them to open built.
     TPopupForm* Popup() const { return FPopup; }
     bool PopupShowing() const;
-    TMainMenu* HostMenu() const { return FHostMenu; }
+    TMainMenu* HostMenu() const { return FMenus.Menu(); }
 
     // Blends the ring into an image that already holds the background: a
     // faint fill inside, a ring peaking at 0.875 of the way to the edge of
@@ -121,7 +118,6 @@ private:
     void RenderImages();
     const TBitmap& CurrentImage() const;
     void AddMenuEntry();
-    TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
     TMenuItem* MenuEntry() const;
     bool PopupWindowTaken() const;
     bool GroupHoldsPopup() const;
@@ -151,5 +147,5 @@ private:
     bool FPinned = false;
     bool FEntryMarked = false;  // the last mark this circle gave its menu entry
     TPopupForm* FPopup = nullptr;  // owned through the component tree
-    TMainMenu* FHostMenu = nullptr;  // the menu the circle's entry lives in; not owned
+    TKindMenus FMenus;  // those of the menu the circle's entry lives in
 };

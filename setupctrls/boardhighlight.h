@@ -70,27 +70,11 @@ public:
     void CMMouseLeave(TMessage& message) override;
     void Click() override;
 
-    // Shows the circle's popup, building it at the first opening.
-    void OpenPopup();
-    // Pins the popups of the linked group, marks the menu entry and gives
-    // the popup the focus.
-    void PinGroup();
-    void PinAndFocus();
-    // The popup's close event: the entry loses its mark and the group goes idle.
-    void PopupClosed();
-    void ClearHovered();
     // The popup's buttons: the tour's steps through the kind menu's entries,
     // wrapping round at both ends, and the end of it.
     void PreviousClick(TObject* sender);
     void NextClick(TObject* sender);
     void DoneClick(TObject* sender);
-
-    // The click handler of the circle's menu entry: a marked entry closes
-    // the popup, any other opens and pins it.
-    void MenuEntryClick(TObject* sender);
-    // Marks the entry while the popup is pinned; screen readers see the
-    // circle checked with it.
-    void SetEntryChecked(bool value);
 
     // To screen readers a circle is a button named by its title, described
     // by its kind menu's name, checked while its popup is pinned; pressing
@@ -114,6 +98,21 @@ private:
     // bringing circles to the front reorders the parent's children.
     std::vector<TBoardHighlight*> LinkedCircles() const;
     bool IsLinkedWith(const TBoardHighlight& other) const;
+    // Shows the circle's popup, building it at the first opening.
+    void OpenPopup();
+    // Pins the popups of the linked group, marks the menu entry and gives
+    // the popup the focus.
+    void PinGroup();
+    void PinAndFocus();
+    // The popup's close event: the entry loses its mark and the group goes idle.
+    void PopupClosed();
+    void ClearHovered();
+    // The click handler of the circle's menu entry: a marked entry closes
+    // the popup, any other opens and pins it.
+    void MenuEntryClick(TObject* sender);
+    // Marks the entry while the popup is pinned; screen readers see the
+    // circle checked with it.
+    void SetEntryChecked(bool value);
     void FirstPaintSetup();
     void RenderImages();
     const TBitmap& CurrentImage() const;

@@ -7,25 +7,13 @@
 #include "gui/controls/wincontrol.h"
 #include "gui/forms/application.h"
 #include "gui/forms/mainmenu.h"
-#include "gui/forms/screen.h"
 #include "setupctrls/boardimage.h"
+#include "setupctrls/popupbuilder.h"
 #include "setupctrls/popupform.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/ringrenderer.h"
 
 namespace {
-
-// The popup's measures: the text box's height without a panel, the rows
-// between the panel and the text box and from there to the status bar's
-// top, the status bar, the smallest outer size, and the gap under the board
-// image for a popup without a panel.
-constexpr int kNoPanelMemoHeight = 58;
-constexpr int kPanelToButtons = 32;
-constexpr int kButtonsAndStatus = 64;
-constexpr int kStatusHeight = 19;
-constexpr int kLeastPopupWidth = 194;
-constexpr int kLeastPopupHeight = 122;
-constexpr int kBelowBoard = 38;
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
@@ -203,7 +191,9 @@ void TBoardHighlight::OpenPopup()
         return;
     }
     if (PopupWindowTaken()) return;
-    BuildPopup();
+    FPopup = TPopupBuilder(*this).Build();
+    FPopup->OnClose = [this](TObject*, TCloseAction&) { PopupClosed(); };
+    FPinned = false;
     FPopup->Show();
     // The panel's entry event lets it set itself up before the user types.
     if (FRadioPanel) FRadioPanel->SetFocus();
@@ -219,71 +209,6 @@ bool TBoardHighlight::PopupWindowTaken() const
         if (form->Caption() == FPlainTitle && form->Tag() == FHighlightType) return true;
     }
     return false;
-}
-
-void TBoardHighlight::BuildPopup()
-{
-    FPopup = new TPopupForm(this);
-    FPopup->SetHorzScrollBarVisible(false);
-    FPopup->SetVertScrollBarVisible(false);
-    FPopup->SetBorderStyle(bsSizeToolWin);
-    FPopup->SetFormStyle(fsStayOnTop);
-    FPinned = false;
-    int memoHeight = kNoPanelMemoHeight;
-    TPoint panelPlace{0, 0};
-    if (auto* panel = FRadioPanel) {
-        memoHeight = panel->MemoHeight();
-        FPopup->OnActivate = panel->OnActivate;
-        FPopup->OnDeactivate = panel->OnDeactivate;
-        panelPlace = {panel->Left(), panel->Top()};
-        panel->SetBounds(0, 0, panel->Width(), panel->Height());
-        panel->SetVisible(true);
-        FPopup->SetClientWidth(panel->Width());
-        FPopup->SetClientHeight(panel->Height() + kPanelToButtons + memoHeight + kStatusHeight);
-        // The panel moves into its popup for good.
-        panel->SetParent(FPopup);
-        panel->SetAnchors(panel->FinalAnchors());
-        panel->SetPlaced(true);
-    } else {
-        FPopup->SetBounds(0, 0, kLeastPopupWidth, kNoPanelMemoHeight + kButtonsAndStatus + kStatusHeight);
-    }
-    FPopup->SetCaption(FPlainTitle);
-    FPopup->SetBounds(0, 0, std::max(kLeastPopupWidth, FPopup->Width()), std::max(kLeastPopupHeight, FPopup->Height()));
-    FPopup->SetConstraints({FPopup->Width(), FPopup->Height(), 0, 0});
-    FPopup->SetTag(FHighlightType);
-    FPopup->SetPosition(poDesigned);
-    const TPoint place = PopupPlace(panelPlace);
-    FPopup->SetBounds(place.X, place.Y, FPopup->Width(), FPopup->Height());
-    FPopup->OnClose = [this](TObject*, TCloseAction&) { PopupClosed(); };
-    FPopup->BuildControls(FRadioPanel ? &FRadioPanel->Lines() : nullptr, memoHeight);
-    KeepPopupOnScreen();
-}
-
-// The popup opens where the description put the panel on the main window,
-// moved as far as the board image moved when it centred itself; without a
-// panel, just below the board image. The values are taken as screen
-// coordinates as they stand.
-TPoint TBoardHighlight::PopupPlace(TPoint panelPlace) const
-{
-    const TWinControl* board = Parent();
-    if (!board) return panelPlace;
-    TPoint shift{0, 0};
-    if (board->ClassName() == "TBoardImage") {
-        const auto* image = static_cast<const TBoardImage*>(board);
-        shift = {image->DesignLeft() - panelPlace.X, image->DesignTop() - panelPlace.Y};
-    }
-    if (!FRadioPanel) shift = {0, -(board->Height() + kBelowBoard)};
-    return {board->Left() - shift.X, board->Top() - shift.Y};
-}
-
-void TBoardHighlight::KeepPopupOnScreen()
-{
-    const auto inside = [](int start, int size, int screen) {
-        if (start < 0) return 0;
-        return start + size > screen ? screen - size : start;
-    };
-    FPopup->SetBounds(inside(FPopup->Left(), FPopup->Width(), Screen->Width()),
-                      inside(FPopup->Top(), FPopup->Height(), Screen->Height()), FPopup->Width(), FPopup->Height());
 }
 
 // The pointer left the circle while its popup is open and not pinned: onto

@@ -120,9 +120,6 @@ private:
     TMenuItem* MenuEntry() const;
     bool PopupWindowTaken() const;
     bool GroupHoldsPopup() const;
-    void BuildPopup();
-    TPoint PopupPlace(TPoint panelPlace) const;
-    void KeepPopupOnScreen();
     void PopupLeaveRule();
     void ClosePopup();
     void StepTour(int step);

@@ -6,7 +6,7 @@
 #include "gui/controls/button.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/forms/application.h"
-#include "gui/forms/mainmenu.h"
+#include "gui/forms/menuitem.h"
 #include "setupctrls/boardimage.h"
 #include "setupctrls/popupbuilder.h"
 #include "setupctrls/popupform.h"

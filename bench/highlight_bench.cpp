@@ -40,7 +40,7 @@ struct TCircleLooks {
     std::vector<std::uint8_t> Background;
 
     TCircleLooks(const TBoardCircle& circle, double scale)
-        : Color(circle.Kind == htSettings ? RGB(255, 255, 0) : RGB(0, 0, 255))
+        : Color(TKindMenus::Kind(circle.Kind)->Color)
     {
         TBoardHighlight sample(nullptr);
         sample.SetHighlightType(circle.Kind);

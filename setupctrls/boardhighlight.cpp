@@ -2,78 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 
 #include "gui/controls/button.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/forms/application.h"
-#include "gui/forms/mainmenu.h"
-#include "gui/forms/screen.h"
+#include "gui/forms/menuitem.h"
 #include "setupctrls/boardimage.h"
+#include "setupctrls/popupbuilder.h"
 #include "setupctrls/popupform.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/ringrenderer.h"
 
 namespace {
-
-// The popup's measures: the text box's height without a panel, the rows
-// between the panel and the text box and from there to the status bar's
-// top, the status bar, the smallest outer size, and the gap under the board
-// image for a popup without a panel.
-constexpr int kNoPanelMemoHeight = 58;
-constexpr int kPanelToButtons = 32;
-constexpr int kButtonsAndStatus = 64;
-constexpr int kStatusHeight = 19;
-constexpr int kLeastPopupWidth = 194;
-constexpr int kLeastPopupHeight = 122;
-constexpr int kBelowBoard = 38;
-
-// What a kind of circle looks like and which menu it joins. Each kind menu
-// goes in front of the first top-level item that follows it in the bar, so
-// the kind menus keep the order Settings, Calibration, Options before Help.
-struct TKind {
-    TColor Color;
-    float Idle, Lit, Glint;
-    const char* MenuCaption;
-    const char* MenuNameBase;
-    std::vector<std::string> CaptionsAfter;
-};
-
-const TKind* KindOf(THighlightType type)
-{
-    static const TKind kinds[] = {
-        // options: blue, information only
-        {RGB(0, 0, 255), 0.25f, 0.5f, 1.0f, "&Options", "Options", {"&Help"}},
-        // settings: yellow, jumpers and switches to set
-        {RGB(255, 255, 0), 0.5f, 0.75f, 1.0f, "&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},
-        // calibration: red, work that controls the hardware
-        {RGB(255, 0, 0), 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration", {"&Options", "&Help"}},
-    };
-    return type <= htCalibration ? &kinds[type] : nullptr;
-}
-
-// The base name plus the smallest number N >= 1 that no component of the
-// owner carries yet.
-std::string FreeName(const TComponent& owner, const std::string& base)
-{
-    for (int n = 1;; ++n)
-        if (std::string name = base + std::to_string(n); !owner.FindComponent(name)) return name;
-}
-
-// The first of the first count items of menu captioned caption.
-TMenuItem* ItemCaptioned(const TMenuItem& menu, const std::string& caption, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (menu.Items(i)->Caption() == caption) return menu.Items(i);
-    return nullptr;
-}
-
-int KindMenuPosition(const TKind& kind, const TMenuItem& bar, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (std::ranges::find(kind.CaptionsAfter, bar.Items(i)->Caption()) != kind.CaptionsAfter.end()) return i;
-    return count;
-}
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
@@ -90,7 +30,7 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
 {
     if (value == FHighlightType) return;
     FHighlightType = value;
-    if (const auto* kind = KindOf(value)) {
+    if (const auto* kind = TKindMenus::Kind(value)) {
         FCircleColor = kind->Color;
         FIdleLevel = kind->Idle;
         FLitLevel = kind->Lit;
@@ -171,10 +111,10 @@ void TBoardHighlight::FirstPaintSetup()
 {
     RenderImages();
     if (Parent() && Parent()->ClassName() == "TBoardImage") {
-        FHostMenu = static_cast<TBoardImage*>(Parent())->Menu();
+        FMenus = TKindMenus(static_cast<TBoardImage*>(Parent())->Menu());
         AddMenuEntry();
     } else {
-        FHostMenu = nullptr;
+        FMenus = TKindMenus();
     }
 }
 
@@ -251,7 +191,9 @@ void TBoardHighlight::OpenPopup()
         return;
     }
     if (PopupWindowTaken()) return;
-    BuildPopup();
+    FPopup = TPopupBuilder(*this).Build();
+    FPopup->OnClose = [this](TObject*, TCloseAction&) { PopupClosed(); };
+    FPinned = false;
     FPopup->Show();
     // The panel's entry event lets it set itself up before the user types.
     if (FRadioPanel) FRadioPanel->SetFocus();
@@ -267,71 +209,6 @@ bool TBoardHighlight::PopupWindowTaken() const
         if (form->Caption() == FPlainTitle && form->Tag() == FHighlightType) return true;
     }
     return false;
-}
-
-void TBoardHighlight::BuildPopup()
-{
-    FPopup = new TPopupForm(this);
-    FPopup->SetHorzScrollBarVisible(false);
-    FPopup->SetVertScrollBarVisible(false);
-    FPopup->SetBorderStyle(bsSizeToolWin);
-    FPopup->SetFormStyle(fsStayOnTop);
-    FPinned = false;
-    int memoHeight = kNoPanelMemoHeight;
-    TPoint panelPlace{0, 0};
-    if (auto* panel = FRadioPanel) {
-        memoHeight = panel->MemoHeight();
-        FPopup->OnActivate = panel->OnActivate;
-        FPopup->OnDeactivate = panel->OnDeactivate;
-        panelPlace = {panel->Left(), panel->Top()};
-        panel->SetBounds(0, 0, panel->Width(), panel->Height());
-        panel->SetVisible(true);
-        FPopup->SetClientWidth(panel->Width());
-        FPopup->SetClientHeight(panel->Height() + kPanelToButtons + memoHeight + kStatusHeight);
-        // The panel moves into its popup for good.
-        panel->SetParent(FPopup);
-        panel->SetAnchors(panel->FinalAnchors());
-        panel->SetPlaced(true);
-    } else {
-        FPopup->SetBounds(0, 0, kLeastPopupWidth, kNoPanelMemoHeight + kButtonsAndStatus + kStatusHeight);
-    }
-    FPopup->SetCaption(FPlainTitle);
-    FPopup->SetBounds(0, 0, std::max(kLeastPopupWidth, FPopup->Width()), std::max(kLeastPopupHeight, FPopup->Height()));
-    FPopup->SetConstraints({FPopup->Width(), FPopup->Height(), 0, 0});
-    FPopup->SetTag(FHighlightType);
-    FPopup->SetPosition(poDesigned);
-    const TPoint place = PopupPlace(panelPlace);
-    FPopup->SetBounds(place.X, place.Y, FPopup->Width(), FPopup->Height());
-    FPopup->OnClose = [this](TObject*, TCloseAction&) { PopupClosed(); };
-    FPopup->BuildControls(FRadioPanel ? &FRadioPanel->Lines() : nullptr, memoHeight);
-    KeepPopupOnScreen();
-}
-
-// The popup opens where the description put the panel on the main window,
-// moved as far as the board image moved when it centred itself; without a
-// panel, just below the board image. The values are taken as screen
-// coordinates as they stand.
-TPoint TBoardHighlight::PopupPlace(TPoint panelPlace) const
-{
-    const TWinControl* board = Parent();
-    if (!board) return panelPlace;
-    TPoint shift{0, 0};
-    if (board->ClassName() == "TBoardImage") {
-        const auto* image = static_cast<const TBoardImage*>(board);
-        shift = {image->DesignLeft() - panelPlace.X, image->DesignTop() - panelPlace.Y};
-    }
-    if (!FRadioPanel) shift = {0, -(board->Height() + kBelowBoard)};
-    return {board->Left() - shift.X, board->Top() - shift.Y};
-}
-
-void TBoardHighlight::KeepPopupOnScreen()
-{
-    const auto inside = [](int start, int size, int screen) {
-        if (start < 0) return 0;
-        return start + size > screen ? screen - size : start;
-    };
-    FPopup->SetBounds(inside(FPopup->Left(), FPopup->Width(), Screen->Width()),
-                      inside(FPopup->Top(), FPopup->Height(), Screen->Height()), FPopup->Width(), FPopup->Height());
 }
 
 // The pointer left the circle while its popup is open and not pinned: onto
@@ -392,68 +269,19 @@ void TBoardHighlight::DoneClick(TObject*)
 // the kind menu, through that entry's own handler, as a choice of it would.
 void TBoardHighlight::StepTour(int step)
 {
-    if (!FHostMenu) return;
-    const auto* kind = KindOf(FHighlightType);
-    const std::string caption = kind ? kind->MenuCaption : "";
-    const TMenuItem& bar = *FHostMenu->Items();
-    for (int i = 0; i < bar.Count(); ++i) {
-        const TMenuItem& menu = *bar.Items(i);
-        if (menu.Caption() != caption) continue;
-        const int count = menu.Count();
-        for (int j = 0; j < count; ++j) {
-            if (menu.Items(j)->Caption() != FTitle) continue;
-            const TMenuItem* target = menu.Items((j + step + count) % count);
-            if (FPopup) FPopup->Close();
-            if (target->OnClick) target->OnClick(this);
-            return;
-        }
-    }
+    const TMenuItem* target = FMenus.EntryBeside(FHighlightType, FTitle, step);
+    if (!target) return;
+    if (FPopup) FPopup->Close();
+    if (target->OnClick) target->OnClick(this);
 }
 
 void TBoardHighlight::AddMenuEntry()
 {
-    const auto* kind = KindOf(FHighlightType);
-    if (!FHostMenu || !kind) return;
-    TMenuItem& bar = *FHostMenu->Items();
-    const int count = bar.Count();
-    TMenuItem* kindMenu = ItemCaptioned(bar, kind->MenuCaption, count);
-    if (!kindMenu) {
-        kindMenu = MakeMenuItem(kind->MenuCaption, kind->MenuNameBase);
-        bar.Insert(KindMenuPosition(*kind, bar, count), kindMenu);
-    } else if (ItemCaptioned(*kindMenu, FTitle, kindMenu->Count())) {
-        return;  // a linked circle made the group's entry
-    }
-    if (FTitle.empty()) return;
-    // A title without a single letter gives no identifier; such an entry is
-    // named after its kind menu instead.
-    auto* entry = MakeMenuItem(FTitle, FIdentTitle.empty() ? std::string(kind->MenuNameBase) + "Entry" : FIdentTitle);
-    entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
-    kindMenu->Add(entry);
+    if (auto* entry = FMenus.AddEntry(FHighlightType, FTitle, FIdentTitle))
+        entry->OnClick = [this](TObject* sender) { MenuEntryClick(sender); };
 }
 
-TMenuItem* TBoardHighlight::MakeMenuItem(const std::string& caption, const std::string& nameBase) const
-{
-    // The main window owns the menu and everything in it; a menu of its own
-    // keeps what it is given.
-    TComponent* owner = FHostMenu->Owner() ? FHostMenu->Owner() : FHostMenu;
-    auto* item = new TMenuItem(owner);
-    item->SetName(FreeName(*owner, nameBase));
-    item->SetCaption(caption);
-    return item;
-}
-
-TMenuItem* TBoardHighlight::MenuEntry() const
-{
-    const auto* kind = KindOf(FHighlightType);
-    if (!FHostMenu || !kind) return nullptr;
-    const TMenuItem& bar = *FHostMenu->Items();
-    for (int i = 0; i < bar.Count(); ++i) {
-        const TMenuItem& menu = *bar.Items(i);
-        if (menu.Caption() != kind->MenuCaption) continue;
-        if (auto* entry = ItemCaptioned(menu, FTitle, menu.Count())) return entry;
-    }
-    return nullptr;
-}
+TMenuItem* TBoardHighlight::MenuEntry() const { return FMenus.Entry(FHighlightType, FTitle); }
 
 void TBoardHighlight::SetEntryChecked(bool value)
 {
@@ -470,8 +298,7 @@ std::string TBoardHighlight::AccessibleName() const
 
 std::string TBoardHighlight::AccessibleDescription() const
 {
-    const auto* kind = KindOf(FHighlightType);
-    return kind ? StripAmpersands(kind->MenuCaption) : std::string();
+    return TKindMenus::MenuName(FHighlightType);
 }
 
 // Linked circles share one popup, and the circle that holds it keeps the mark.

@@ -4,13 +4,10 @@
 
 #include "gui/graphics/bitmap.h"
 #include "gui/controls/graphiccontrol.h"
+#include "setupctrls/kindmenus.h"
 
-class TMainMenu;
-class TMenuItem;
 class TPopupForm;
 class TRadioPanel;
-
-enum THighlightType : unsigned char { htOptions, htSettings, htCalibration };
 
 // The translucent ring that marks one spot of the board picture. Its kind
 // gives its colour and the menu it joins; resting the mouse on it opens its
@@ -50,7 +47,7 @@ public:
     // that the first of them to open built.
     TPopupForm* Popup() const { return FPopup; }
     bool PopupShowing() const;
-    TMainMenu* HostMenu() const { return FHostMenu; }
+    TMainMenu* HostMenu() const { return FMenus.Menu(); }
 
     // Blends the ring into an image that already holds the background: a
     // faint fill inside, a ring peaking at 0.875 of the way to the edge of
@@ -73,27 +70,11 @@ public:
     void CMMouseLeave(TMessage& message) override;
     void Click() override;
 
-    // Shows the circle's popup, building it at the first opening.
-    void OpenPopup();
-    // Pins the popups of the linked group, marks the menu entry and gives
-    // the popup the focus.
-    void PinGroup();
-    void PinAndFocus();
-    // The popup's close event: the entry loses its mark and the group goes idle.
-    void PopupClosed();
-    void ClearHovered();
     // The popup's buttons: the tour's steps through the kind menu's entries,
     // wrapping round at both ends, and the end of it.
     void PreviousClick(TObject* sender);
     void NextClick(TObject* sender);
     void DoneClick(TObject* sender);
-
-    // The click handler of the circle's menu entry: a marked entry closes
-    // the popup, any other opens and pins it.
-    void MenuEntryClick(TObject* sender);
-    // Marks the entry while the popup is pinned; screen readers see the
-    // circle checked with it.
-    void SetEntryChecked(bool value);
 
     // To screen readers a circle is a button named by its title, described
     // by its kind menu's name, checked while its popup is pinned; pressing
@@ -117,17 +98,28 @@ private:
     // bringing circles to the front reorders the parent's children.
     std::vector<TBoardHighlight*> LinkedCircles() const;
     bool IsLinkedWith(const TBoardHighlight& other) const;
+    // Shows the circle's popup, building it at the first opening.
+    void OpenPopup();
+    // Pins the popups of the linked group, marks the menu entry and gives
+    // the popup the focus.
+    void PinGroup();
+    void PinAndFocus();
+    // The popup's close event: the entry loses its mark and the group goes idle.
+    void PopupClosed();
+    void ClearHovered();
+    // The click handler of the circle's menu entry: a marked entry closes
+    // the popup, any other opens and pins it.
+    void MenuEntryClick(TObject* sender);
+    // Marks the entry while the popup is pinned; screen readers see the
+    // circle checked with it.
+    void SetEntryChecked(bool value);
     void FirstPaintSetup();
     void RenderImages();
     const TBitmap& CurrentImage() const;
     void AddMenuEntry();
-    TMenuItem* MakeMenuItem(const std::string& caption, const std::string& nameBase) const;
     TMenuItem* MenuEntry() const;
     bool PopupWindowTaken() const;
     bool GroupHoldsPopup() const;
-    void BuildPopup();
-    TPoint PopupPlace(TPoint panelPlace) const;
-    void KeepPopupOnScreen();
     void PopupLeaveRule();
     void ClosePopup();
     void StepTour(int step);
@@ -151,5 +143,5 @@ private:
     bool FPinned = false;
     bool FEntryMarked = false;  // the last mark this circle gave its menu entry
     TPopupForm* FPopup = nullptr;  // owned through the component tree
-    TMainMenu* FHostMenu = nullptr;  // the menu the circle's entry lives in; not owned
+    TKindMenus FMenus;  // those of the menu the circle's entry lives in
 };

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include "gui/bridge/bridgelog.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/guardedcall.h"
+#include "gui/core/messagenames.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ bool Reachable(const TControl& control)
 bool Deliver(TControl* control, TMessage& message)
 {
     if (!control || !Reachable(*control)) return false;
+    // The control as the board description names it: "BaseHighlight: TBoardHighlight".
+    qCDebug(lcBridge).nospace() << MessageName(message.Msg).c_str() << " to " << control->Name().c_str() << ": "
+                                << control->ClassName().c_str() << " wParam " << message.WParam << " lParam "
+                                << message.LParam;
     RunGuarded([&] { control->WndProc(message); });
     return true;
 }

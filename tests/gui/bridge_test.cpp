@@ -18,6 +18,7 @@
 #include "gui/controls/edit.h"
 #include "gui/controls/graphiccontrol.h"
 #include "gui/controls/memo.h"
+#include "gui/core/messagenames.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "support/uitest.h"
@@ -27,17 +28,11 @@ namespace {
 // What the controls of a test heard, in order: "CM_ENTER Inner", "WM_CHAR EditA 97".
 std::vector<std::string> GHeard;
 
-const char* MessageName(unsigned msg)
+bool Noted(unsigned msg)
 {
-    switch (msg) {
-    case CM_MOUSEENTER: return "CM_MOUSEENTER";
-    case CM_MOUSELEAVE: return "CM_MOUSELEAVE";
-    case CM_ENTER: return "CM_ENTER";
-    case CM_EXIT: return "CM_EXIT";
-    case WM_ACTIVATE: return "WM_ACTIVATE";
-    case WM_CHAR: return "WM_CHAR";
-    default: return nullptr;
-    }
+    for (const unsigned noted : {CM_MOUSEENTER, CM_MOUSELEAVE, CM_ENTER, CM_EXIT, WM_ACTIVATE, WM_CHAR})
+        if (msg == noted) return true;
+    return false;
 }
 
 // A control of kind T that notes down the messages it hears, before it
@@ -48,8 +43,8 @@ public:
 
     void WndProc(TMessage& message) override
     {
-        if (const char* name = MessageName(message.Msg)) {
-            std::string line = std::string(name) + " " + this->Name();
+        if (Noted(message.Msg)) {
+            std::string line = MessageName(message.Msg) + " " + this->Name();
             if (message.Msg == WM_ACTIVATE || message.Msg == WM_CHAR) line += " " + std::to_string(message.WParam);
             GHeard.push_back(line);
         }

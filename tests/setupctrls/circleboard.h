@@ -10,6 +10,7 @@
 #include "gui/forms/mainmenu.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
+#include "setupctrls/kindmenus.h"
 #include "support/uitest.h"
 
 struct TCircleBoard {
@@ -52,12 +53,7 @@ struct TCircleBoard {
 
     std::vector<std::string> Bar() const { return Captions(*menu->Items()); }
 
-    TMenuItem* TopLevel(const std::string& caption) const
-    {
-        for (int i = 0; i < menu->Items()->Count(); ++i)
-            if (menu->Items()->Items(i)->Caption() == caption) return menu->Items()->Items(i);
-        return nullptr;
-    }
+    TMenuItem* TopLevel(const std::string& caption) const { return TKindMenus(menu).TopLevel(caption); }
 
     // The entries of a kind menu as "Name: Caption".
     std::vector<std::string> Entries(const std::string& kindMenu) const
@@ -72,10 +68,7 @@ struct TCircleBoard {
     // The entry of a kind menu with this caption, if there is one.
     TMenuItem* Entry(const std::string& kindMenu, const std::string& caption) const
     {
-        if (const auto* kind = TopLevel(kindMenu))
-            for (int i = 0; i < kind->Count(); ++i)
-                if (kind->Items(i)->Caption() == caption) return kind->Items(i);
-        return nullptr;
+        return TKindMenus(menu).Entry(kindMenu, caption);
     }
 
     static std::vector<std::string> Captions(const TMenuItem& menu)

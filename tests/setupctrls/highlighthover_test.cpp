@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "circleboard.h"
+#include "setupctrls/popupform.h"
 #include "setupctrls/radiopanel.h"
 
 namespace {
@@ -94,8 +95,10 @@ TEST(HighlightHover, ClosingThePopupClearsTheMarkAndOpeningAgainUnpins)
 {
     TLinkedBoard board;
     board.first->Perform(CM_MOUSEENTER, 0, 0);
-    board.first->PinGroup();
-    board.first->PopupClosed();
+    uitest::SendMouse(*board.image, QEvent::MouseMove, 32, 132, Qt::NoButton);
+    uitest::ClickAt(*board.image, 32, 132);
+    ASSERT_TRUE(board.Entry()->Checked());
+    board.first->Popup()->Close();
     EXPECT_FALSE(board.Entry()->Checked());
     EXPECT_FALSE(board.second->Hovered());
     EXPECT_TRUE(board.first->Pinned()) << "a hidden popup forgets its pin only when it opens again";

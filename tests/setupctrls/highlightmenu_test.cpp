@@ -133,16 +133,19 @@ TEST(HighlightMenu, AnEntryBoundToALinkedCircleClosesThePopupItsPartnerHolds)
     EXPECT_FALSE(entry->Checked());
 }
 
-TEST(HighlightMenu, ACircleThatIsNotCalledFromAMenuItemOpensEvenWhenMarked)
+TEST(HighlightMenu, ATourStepOpensItsStopEvenWhenTheStopsEntryIsMarked)
 {
     // The tour's steps pass a circle, not a menu item: that always opens.
     TCircleBoard board;
-    auto* circle = board.AddCircle("&Base Address", htSettings, 0, 100);
+    auto* from = board.AddCircle("&Base Address", htSettings, 0, 100);
+    auto* stop = board.AddCircle("&IRQ Level", htSettings, 100, 100);
     board.Paint();
-    circle->MenuEntryClick(circle);
-    circle->MenuEntryClick(circle);
-    EXPECT_TRUE(circle->PopupShowing());
-    EXPECT_TRUE(board.TopLevel("&Settings")->Items(0)->Checked());
+    TMenuItem* stopEntry = board.Entry("&Settings", "&IRQ Level");
+    stopEntry->Click();
+    board.Entry("&Settings", "&Base Address")->Click();
+    from->NextClick(nullptr);
+    EXPECT_TRUE(stop->PopupShowing());
+    EXPECT_TRUE(stopEntry->Checked());
 }
 
 TEST(HighlightMenu, ACircleWithoutAHostMenuWorksWithoutAnEntry)
@@ -151,7 +154,7 @@ TEST(HighlightMenu, ACircleWithoutAHostMenuWorksWithoutAnEntry)
     board.image->SetMenu(nullptr);
     auto* circle = board.AddCircle("&Base Address", htSettings, 0, 100);
     board.Paint();
-    circle->MenuEntryClick(circle);
+    circle->DoAccessibleAction();  // a screen reader's press, with no entry to choose
     EXPECT_TRUE(circle->Pinned());
     EXPECT_EQ(circle->HostMenu(), nullptr);
     EXPECT_EQ(board.Bar(), (TStrings{"&File", "&Help"}));
@@ -164,7 +167,9 @@ TEST(HighlightMenu, ATitleChangedAfterTheFirstPaintNoLongerFindsItsEntry)
     board.Paint();
     circle->SetTitle("&Other");
     circle->Perform(CM_MOUSEENTER, 0, 0);
-    circle->PinGroup();
+    uitest::SendMouse(*board.image, QEvent::MouseMove, 32, 132, Qt::NoButton);
+    uitest::ClickAt(*board.image, 32, 132);
+    ASSERT_TRUE(circle->Pinned());
     EXPECT_FALSE(board.TopLevel("&Settings")->Items(0)->Checked());
     EXPECT_EQ(board.Entries("&Settings"), (TStrings{"BaseAddress1: &Base Address"}));
 }

@@ -1,0 +1,6 @@
+#pragma once
+#include <QLoggingCategory>
+
+// The bridge's log: every message it delivers, named, with the control that
+// receives it. Silent unless asked for, with QT_LOGGING_RULES="qk.bridge.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcBridge)

@@ -1,0 +1,92 @@
+#include "setupctrls/popupbuilder.h"
+
+#include <algorithm>
+
+#include "gui/controls/wincontrol.h"
+#include "gui/forms/screen.h"
+#include "setupctrls/boardhighlight.h"
+#include "setupctrls/boardimage.h"
+#include "setupctrls/popupform.h"
+#include "setupctrls/radiopanel.h"
+
+namespace {
+
+// The popup's measures: the text box's height without a panel, the rows
+// between the panel and the text box and from there to the status bar's
+// top, the status bar, the smallest outer size, and the gap under the board
+// image for a popup without a panel.
+constexpr int kNoPanelMemoHeight = 58;
+constexpr int kPanelToButtons = 32;
+constexpr int kButtonsAndStatus = 64;
+constexpr int kStatusHeight = 19;
+constexpr int kLeastPopupWidth = 194;
+constexpr int kLeastPopupHeight = 122;
+constexpr int kBelowBoard = 38;
+
+} // namespace
+
+TPopupForm* TPopupBuilder::Build() const
+{
+    auto* popup = new TPopupForm(&FCircle);
+    popup->SetHorzScrollBarVisible(false);
+    popup->SetVertScrollBarVisible(false);
+    popup->SetBorderStyle(bsSizeToolWin);
+    popup->SetFormStyle(fsStayOnTop);
+    TRadioPanel* panel = FCircle.RadioPanel();
+    TPoint panelPlace{0, 0};
+    if (panel) panelPlace = TakeInPanel(*popup, *panel);
+    else popup->SetBounds(0, 0, kLeastPopupWidth, kNoPanelMemoHeight + kButtonsAndStatus + kStatusHeight);
+    popup->SetCaption(FCircle.PlainTitle());
+    popup->SetBounds(0, 0, std::max(kLeastPopupWidth, popup->Width()), std::max(kLeastPopupHeight, popup->Height()));
+    popup->SetConstraints({popup->Width(), popup->Height(), 0, 0});
+    popup->SetTag(FCircle.HighlightType());
+    popup->SetPosition(poDesigned);
+    const TPoint place = Place(panelPlace);
+    popup->SetBounds(place.X, place.Y, popup->Width(), popup->Height());
+    popup->BuildControls(panel ? &panel->Lines() : nullptr, panel ? panel->MemoHeight() : kNoPanelMemoHeight);
+    KeepOnScreen(*popup);
+    return popup;
+}
+
+TPoint TPopupBuilder::TakeInPanel(TPopupForm& popup, TRadioPanel& panel)
+{
+    popup.OnActivate = panel.OnActivate;
+    popup.OnDeactivate = panel.OnDeactivate;
+    const TPoint panelPlace{panel.Left(), panel.Top()};
+    panel.SetBounds(0, 0, panel.Width(), panel.Height());
+    panel.SetVisible(true);
+    popup.SetClientWidth(panel.Width());
+    popup.SetClientHeight(panel.Height() + kPanelToButtons + panel.MemoHeight() + kStatusHeight);
+    // The panel moves into its popup for good.
+    panel.SetParent(&popup);
+    panel.SetAnchors(panel.FinalAnchors());
+    panel.SetPlaced(true);
+    return panelPlace;
+}
+
+// The popup opens where the description put the panel on the main window,
+// moved as far as the board image moved when it centred itself; without a
+// panel, just below the board image. The values are taken as screen
+// coordinates as they stand.
+TPoint TPopupBuilder::Place(TPoint panelPlace) const
+{
+    const TWinControl* board = FCircle.Parent();
+    if (!board) return panelPlace;
+    TPoint shift{0, 0};
+    if (board->ClassName() == "TBoardImage") {
+        const auto* image = static_cast<const TBoardImage*>(board);
+        shift = {image->DesignLeft() - panelPlace.X, image->DesignTop() - panelPlace.Y};
+    }
+    if (!FCircle.RadioPanel()) shift = {0, -(board->Height() + kBelowBoard)};
+    return {board->Left() - shift.X, board->Top() - shift.Y};
+}
+
+void TPopupBuilder::KeepOnScreen(TPopupForm& popup)
+{
+    const auto inside = [](int start, int size, int screen) {
+        if (start < 0) return 0;
+        return start + size > screen ? screen - size : start;
+    };
+    popup.SetBounds(inside(popup.Left(), popup.Width(), Screen->Width()),
+                    inside(popup.Top(), popup.Height(), Screen->Height()), popup.Width(), popup.Height());
+}

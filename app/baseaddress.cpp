@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kMostSignificantDigits = 8;  // a 32-bit pattern
+constexpr std::size_t kMostSignificantDigits = 8; // a 32-bit pattern
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 

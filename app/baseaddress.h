@@ -15,8 +15,8 @@ constexpr int kLowestAddressLine = 5;
 constexpr int kHighestAddressLine = 9;
 
 struct TDecodedAddress {
-    unsigned address;      // the value masked to the decoded lines
-    std::string feedback;  // the address to show under the box, empty when the text already says it
+    unsigned address;     // the value masked to the decoded lines
+    std::string feedback; // the address to show under the box, empty when the text already says it
 };
 
 // The text as a hexadecimal address: one or more hex digits and nothing

@@ -5,8 +5,8 @@
 #include "app/baseaddress.h"
 #include "app/irqlevel.h"
 
-#include "gui/forms/application.h"
 #include "gui/description/componentkind.h"
+#include "gui/forms/application.h"
 #include "gui/forms/resources.h"
 
 TMainForm* MainForm = nullptr;
@@ -88,8 +88,9 @@ void TMainForm::PublishHandlers()
     Published().PublishHandler("Howtousethisprogram1Click", notify(&TMainForm::Howtousethisprogram1Click));
     Published().PublishHandler("Exit2Click", notify(&TMainForm::Exit2Click));
     Published().PublishHandler("TechnicalSupport1Click", notify(&TMainForm::TechnicalSupport1Click));
-    Published().PublishHandler("BaseEditKeyPress",
-                   TPublishedHandler(TKeyPressEvent([this](TObject* sender, TKeyChar& key) { BaseEditKeyPress(sender, key); })));
+    Published().PublishHandler(
+        "BaseEditKeyPress",
+        TPublishedHandler(TKeyPressEvent([this](TObject* sender, TKeyChar& key) { BaseEditKeyPress(sender, key); })));
     Published().PublishHandler("IRQPanelEnter", notify(&TMainForm::IRQPanelEnter));
     Published().PublishHandler("IRQJumperClick", notify(&TMainForm::IRQJumperClick));
     Published().PublishHandler("IRQBoxChange", notify(&TMainForm::IRQBoxChange));
@@ -203,7 +204,8 @@ void TMainForm::IRQPanelEnter(TObject*)
 void TMainForm::IRQBoxChange(TObject*)
 {
     for (int entry = 0; entry < kIrqJumperCount; ++entry)
-        if (auto* jumper = IRQJumpers[entry]) jumper->SetClosed(IrqJumperClosed(IrqJumperTag(entry), IRQBox->ItemIndex()));
+        if (auto* jumper = IRQJumpers[entry])
+            jumper->SetClosed(IrqJumperClosed(IrqJumperTag(entry), IRQBox->ItemIndex()));
 }
 
 void TMainForm::IRQJumperClick(TObject* sender)

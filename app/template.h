@@ -3,8 +3,8 @@
 
 #include "gui/controls/combobox.h"
 #include "gui/controls/edit.h"
-#include "gui/forms/form.h"
 #include "gui/controls/label.h"
+#include "gui/forms/form.h"
 #include "gui/forms/mainmenu.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"

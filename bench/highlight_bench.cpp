@@ -33,18 +33,18 @@ const TBoardCircle kBoardCircles[] = {
 // One circle's three looks, each over its own copy of the background, at
 // the screen's device pixels, as the circle makes them at its first paint.
 struct TCircleLooks {
-    int Width, Height;  // device pixels
+    int Width, Height; // device pixels
     TColor Color;
     std::vector<std::unique_ptr<TBitmap>> Images;
     std::vector<TRingLook> Looks;
     std::vector<std::uint8_t> Background;
 
-    TCircleLooks(const TBoardCircle& circle, double scale)
-        : Color(TKindMenus::Kind(circle.Kind)->Color)
+    TCircleLooks(const TBoardCircle& circle, double scale) : Color(TKindMenus::Kind(circle.Kind)->Color)
     {
         TBoardHighlight sample(nullptr);
         sample.SetHighlightType(circle.Kind);
-        const TRingLook levels[] = {{nullptr, sample.IdleLevel(), false}, {nullptr, sample.GlintLevel(), true},
+        const TRingLook levels[] = {{nullptr, sample.IdleLevel(), false},
+                                    {nullptr, sample.GlintLevel(), true},
                                     {nullptr, sample.LitLevel(), false}};
         for (const auto& look : levels) {
             Images.push_back(std::make_unique<TBitmap>());
@@ -94,7 +94,8 @@ void PlainRing(TBitmap& image, int width, int height, TColor color, float level,
             const double a = w * level;
             std::uint8_t* pixel = image.ScanLine(r) + 4 * c;
             for (int i = 0; i < 3; ++i)
-                pixel[i] = static_cast<std::uint8_t>(std::nearbyint((white ? 255 : pixel[i]) * (1 - a) + channels[i] * a));
+                pixel[i] =
+                    static_cast<std::uint8_t>(std::nearbyint((white ? 255 : pixel[i]) * (1 - a) + channels[i] * a));
         }
 }
 
@@ -134,7 +135,7 @@ void CirclePaint(benchmark::State& state)
         circle.PaintWithCanvas();
         circle.Canvas().Detach();
     };
-    paint();  // the first paint renders the looks
+    paint(); // the first paint renders the looks
     for (auto _ : state) {
         paint();
         benchmark::DoNotOptimize(target.bits());

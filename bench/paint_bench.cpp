@@ -31,7 +31,7 @@ void JumperPaint(benchmark::State& state)
     auto* jumper = new TTwoJumper(&panel);
     jumper->SetParent(&panel);
     QImage target(34, 34, QImage::Format_RGB32);
-    PaintInto(*jumper, target);  // the first paint, so a quarter turn swaps once
+    PaintInto(*jumper, target); // the first paint, so a quarter turn swaps once
     jumper->SetOrientation(orientation);
     PaintInto(*jumper, target);
     for (auto _ : state) {
@@ -56,10 +56,7 @@ void BareJumperSizedCopy(benchmark::State& state)
 }
 BENCHMARK(BareJumperSizedCopy)->Unit(benchmark::kMicrosecond);
 
-std::unique_ptr<TMainForm> Form()
-{
-    return std::make_unique<TMainForm>(Application);
-}
+std::unique_ptr<TMainForm> Form() { return std::make_unique<TMainForm>(Application); }
 
 void BoardImagePaint(benchmark::State& state)
 {

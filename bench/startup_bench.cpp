@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/template.h"
-#include "gui/forms/application.h"
 #include "gui/description/descriptionparser.h"
+#include "gui/forms/application.h"
 #include "gui/forms/resources.h"
 
 extern "C" {

@@ -87,7 +87,8 @@ void MarkPaintedAtIdle()
     if (!wanted || std::strcmp(wanted, "1") != 0) return;
     auto* dispatcher = QAbstractEventDispatcher::instance();
     QObject::connect(
-        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+        [] {
             std::printf("startup-mark main-window-painted\n");
             std::fflush(stdout);
         },
@@ -124,8 +125,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     try {
         QMainWindow window;
-        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &application,
-                                                                   &QApplication::quit);
+        window.menuBar()
+            ->addMenu(QStringLiteral("&File"))
+            ->addAction(QStringLiteral("E&xit"), &application, &QApplication::quit);
         window.menuBar()->addMenu(QStringLiteral("&Help"));
         window.setCentralWidget(new StretchedPicture(LoadPicture(QString::fromLocal8Bit(argv[1]))));
         window.showMaximized();

@@ -125,8 +125,8 @@ void TBoardHighlight::RenderImages()
     // screen's own pixels. The ring's shape is worked out once for all three.
     const TRect area{0, 0, Width(), Height()};
     const double ratio = Canvas().PixelRatio();
-    const TRingLook looks[] = {{&FIdleImage, FIdleLevel, false}, {&FGlintImage, FGlintLevel, true},
-                               {&FLitImage, FLitLevel, false}};
+    const TRingLook looks[] = {
+        {&FIdleImage, FIdleLevel, false}, {&FGlintImage, FGlintLevel, true}, {&FLitImage, FLitLevel, false}};
     for (const auto& look : looks) {
         look.Image->SetSize(Width(), Height(), ratio);
         look.Image->Canvas().CopyRect(area, Canvas(), area);
@@ -296,10 +296,7 @@ std::string TBoardHighlight::AccessibleName() const
     return AccessibleNameSet().empty() ? FPlainTitle : AccessibleNameSet();
 }
 
-std::string TBoardHighlight::AccessibleDescription() const
-{
-    return TKindMenus::MenuName(FHighlightType);
-}
+std::string TBoardHighlight::AccessibleDescription() const { return TKindMenus::MenuName(FHighlightType); }
 
 // Linked circles share one popup, and the circle that holds it keeps the mark.
 std::optional<bool> TBoardHighlight::AccessibleChecked() const
@@ -354,7 +351,8 @@ std::string TBoardHighlight::MakeIdentifier(const std::string& text)
     std::string ident = text;
     const auto start = std::find_if(ident.begin(), ident.end(), IsIdentStart);
     ident.erase(ident.begin(), start);
-    if (!ident.empty()) ident.erase(std::remove_if(ident.begin() + 1, ident.end(), [](char c) { return !IsIdentChar(c); }),
-                                    ident.end());
+    if (!ident.empty())
+        ident.erase(std::remove_if(ident.begin() + 1, ident.end(), [](char c) { return !IsIdentChar(c); }),
+                    ident.end());
     return ident;
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/graphics/bitmap.h"
 #include "gui/controls/graphiccontrol.h"
+#include "gui/graphics/bitmap.h"
 #include "setupctrls/kindmenus.h"
 
 class TPopupForm;
@@ -125,7 +125,7 @@ private:
     void StepTour(int step);
 
     bool FCreatePopup = true;
-    THighlightType FHighlightType = htOptions;  // so that the constructor's htSettings takes effect
+    THighlightType FHighlightType = htOptions; // so that the constructor's htSettings takes effect
     TRadioPanel* FRadioPanel = nullptr;
     std::string FTitle;
     std::string FPlainTitle;
@@ -141,7 +141,7 @@ private:
     bool FHovered = false;
     bool FPopupActive = false;
     bool FPinned = false;
-    bool FEntryMarked = false;  // the last mark this circle gave its menu entry
-    TPopupForm* FPopup = nullptr;  // owned through the component tree
-    TKindMenus FMenus;  // those of the menu the circle's entry lives in
+    bool FEntryMarked = false;    // the last mark this circle gave its menu entry
+    TPopupForm* FPopup = nullptr; // owned through the component tree
+    TKindMenus FMenus;            // those of the menu the circle's entry lives in
 };

@@ -44,7 +44,8 @@ void TBoardImage::HandlePictureChange()
     if (AutoSize() && FPicture.Width() > 0 && FPicture.Height() > 0)
         SetBounds(Left(), Top(), FPicture.Width(), FPicture.Height());
     if (auto* graphic = FPicture.Graphic()) {
-        if (graphic->ClassName() != "TMetafile" && graphic->ClassName() != "TIcon") graphic->SetTransparent(FTransparent);
+        if (graphic->ClassName() != "TMetafile" && graphic->ClassName() != "TIcon")
+            graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent() &&
                   (FStretch || (graphic->Width() >= Width() && graphic->Height() >= Height())));
         if (RequestPaletteRealize() && FPaintInProgress) Repaint();

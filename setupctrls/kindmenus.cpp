@@ -94,7 +94,7 @@ TMenuItem* TKindMenus::AddEntry(THighlightType type, const std::string& title, c
         kindMenu = MakeItem(kind->MenuCaption, kind->MenuNameBase);
         FMenu->Items()->Insert(KindMenuPosition(*kind), kindMenu);
     } else if (IndexCaptioned(*kindMenu, title) >= 0) {
-        return nullptr;  // a linked circle made the group's entry
+        return nullptr; // a linked circle made the group's entry
     }
     if (title.empty()) return nullptr;
     auto* entry = MakeItem(title, identifier.empty() ? std::string(kind->MenuNameBase) + "Entry" : identifier);

@@ -17,7 +17,7 @@ struct THighlightKind {
     TColor Color;
     float Idle, Lit, Glint;
     const char* MenuCaption;
-    const char* MenuNameBase;  // also the caption without its accelerator
+    const char* MenuNameBase; // also the caption without its accelerator
     std::vector<std::string> CaptionsAfter;
 };
 
@@ -57,5 +57,5 @@ private:
     int KindMenuPosition(const THighlightKind& kind) const;
     TMenuItem* MakeItem(const std::string& caption, const std::string& nameBase) const;
 
-    TMainMenu* FMenu;  // not owned
+    TMainMenu* FMenu; // not owned
 };

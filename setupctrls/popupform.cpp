@@ -12,7 +12,7 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
-constexpr int kButtonsFromBottom = 44;  // the buttons' top, above the client's bottom edge
+constexpr int kButtonsFromBottom = 44; // the buttons' top, above the client's bottom edge
 constexpr int kMargin = 6;
 
 } // namespace
@@ -35,9 +35,8 @@ void TPopupForm::BuildControls(const TStrings* lines, int memoHeight)
         FHighlight->PreviousClick(sender);
     };
     // Anchored to neither side, Next keeps to the middle as the popup widens.
-    MakeButton("NextButton", "Next", (width - kButtonWidth) / 2, buttonTop, akBottom)->OnClick = [this](TObject* sender) {
-        FHighlight->NextClick(sender);
-    };
+    MakeButton("NextButton", "Next", (width - kButtonWidth) / 2, buttonTop, akBottom)->OnClick =
+        [this](TObject* sender) { FHighlight->NextClick(sender); };
     FDoneButton = MakeButton("DoneButton", "Done", width - kButtonWidth - kMargin, buttonTop, akRight | akBottom);
     FDoneButton->OnClick = [this](TObject* sender) { FHighlight->DoneClick(sender); };
 
@@ -51,7 +50,8 @@ void TPopupForm::BuildControls(const TStrings* lines, int memoHeight)
     if (lines) FStatusMemo->Lines().Assign(*lines);
 }
 
-TButton* TPopupForm::MakeButton(const std::string& name, const std::string& caption, int left, int top, TAnchors anchors)
+TButton* TPopupForm::MakeButton(const std::string& name, const std::string& caption, int left, int top,
+                                TAnchors anchors)
 {
     auto* button = new TButton(this);
     button->SetName(name);

@@ -40,7 +40,7 @@ protected:
 private:
     TButton* MakeButton(const std::string& name, const std::string& caption, int left, int top, TAnchors anchors);
 
-    TBoardHighlight* FHighlight;  // the circle that built the popup; not owned
+    TBoardHighlight* FHighlight; // the circle that built the popup; not owned
     bool FCloseOnLeave = false;
     TButton* FDoneButton = nullptr;
     TMemo* FStatusMemo = nullptr;

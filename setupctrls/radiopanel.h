@@ -44,5 +44,5 @@ private:
     TStrings FLines;
     int FMemoHeight = 58;
     TAnchors FFinalAnchors = akLeft | akTop;
-    bool FPlaced = false;  // the panel has been moved into its popup window
+    bool FPlaced = false; // the panel has been moved into its popup window
 };

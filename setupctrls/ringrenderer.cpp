@@ -16,7 +16,7 @@ namespace {
 // the centre, in units of the inscribed ellipse, is d (d < 1).
 struct TRingWeight {
     float Weight;
-    bool White;  // the glint's core: blend towards white instead of the background
+    bool White; // the glint's core: blend towards white instead of the background
 };
 
 TRingWeight RingWeight(float d, bool glint)
@@ -80,7 +80,7 @@ std::vector<TRingRenderer::TPass> TRingRenderer::Passes(std::span<const TRingLoo
     for (const auto& look : looks) {
         if (look.Image->DeviceWidth() < FWidth || look.Image->DeviceHeight() < FHeight) continue;
         auto& pass = passes.emplace_back(TPass{look, nullptr, {}});
-        const TMix fill = MixAt(0.0f, look);  // the centre lies in the fill
+        const TMix fill = MixAt(0.0f, look); // the centre lies in the fill
         for (int i = 0; i < 3; ++i)
             for (int base = 0; base < 256; ++base) pass.Fill[i][base] = Blended(base, fill, FChannels[i]);
     }
@@ -109,7 +109,7 @@ void TRingRenderer::BlendPixel(std::uint8_t* pixel, float d, const TRingLook& lo
 {
     if (d >= 1.0f) return;
     const TMix mix = MixAt(d, look);
-    for (int i = 0; i < 3; ++i)  // blue, green, red; the fourth byte stays
+    for (int i = 0; i < 3; ++i) // blue, green, red; the fourth byte stays
         pixel[i] = Blended(mix.White ? 255.0 : pixel[i], mix, FChannels[i]);
 }
 
@@ -135,9 +135,9 @@ __m128 Select(__m128 mask, __m128 whereSet, __m128 elsewhere)
 
 // The ring's shape at four pixels, the same for every look.
 struct TRingBlock {
-    __m128 Inside;  // all ones where d < 1
-    __m128 Ring;    // all ones past the fill, where the weight follows the ring
-    __m128 Weight;  // without the glint
+    __m128 Inside; // all ones where d < 1
+    __m128 Ring;   // all ones past the fill, where the weight follows the ring
+    __m128 Weight; // without the glint
 };
 
 TRingBlock RingBlock(const double* columnSquares, __m128d rowSquare)
@@ -199,8 +199,8 @@ __m128i BlendedChannel(__m128i bases, const TPairs& k, const TPairs& a, double c
 {
     const __m128d colour = _mm_set1_pd(channel);
     const __m128d low = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(bases), k.Low), _mm_mul_pd(colour, a.Low));
-    const __m128d high = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_unpackhi_epi64(bases, bases)), k.High),
-                                    _mm_mul_pd(colour, a.High));
+    const __m128d high =
+        _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_unpackhi_epi64(bases, bases)), k.High), _mm_mul_pd(colour, a.High));
     return RoundHalfEven4(low, high);
 }
 
@@ -213,8 +213,8 @@ void BlendBlock(std::uint8_t* pixels, const TRingBlock& block, const TRingLook& 
     const __m128i old = _mm_loadu_si128(place);
     const __m128i bases = _mm_or_si128(old, _mm_and_si128(_mm_castps_si128(white), _mm_set1_epi32(0x00FFFFFF)));
     const __m128i byte = _mm_set1_epi32(0xFF);
-    __m128i blended = _mm_andnot_si128(_mm_set1_epi32(0x00FFFFFF), old);  // the fourth byte stays
-    for (int i = 0; i < 3; ++i) {  // blue, green, red
+    __m128i blended = _mm_andnot_si128(_mm_set1_epi32(0x00FFFFFF), old); // the fourth byte stays
+    for (int i = 0; i < 3; ++i) {                                        // blue, green, red
         const __m128i channel = _mm_and_si128(_mm_srli_epi32(bases, 8 * i), byte);
         blended = _mm_or_si128(blended, _mm_slli_epi32(BlendedChannel(channel, kPairs, aPairs, channels[i]), 8 * i));
     }
@@ -239,12 +239,10 @@ int TRingRenderer::BlendBlocks(std::span<const TPass> passes, double rowSquare) 
     for (; c + 4 <= FWidth; c += 4) {
         const TRingBlock block = RingBlock(&FColumnSquares[static_cast<std::size_t>(c)], square);
         if (!_mm_movemask_ps(block.Inside)) continue;
-        const bool allFill = !_mm_movemask_ps(block.Ring);  // a point outside is past the fill too
+        const bool allFill = !_mm_movemask_ps(block.Ring); // a point outside is past the fill too
         for (const auto& pass : passes) {
-            if (allFill)
-                FillBlock(pass.Row + 4 * c, pass.Fill);
-            else
-                BlendBlock(pass.Row + 4 * c, block, pass.Look, FChannels);
+            if (allFill) FillBlock(pass.Row + 4 * c, pass.Fill);
+            else BlendBlock(pass.Row + 4 * c, block, pass.Look, FChannels);
         }
     }
     return c;

@@ -39,8 +39,8 @@ private:
     // One look as a pass over the rows works on it.
     struct TPass {
         TRingLook Look;
-        std::uint8_t* Row;          // the current row of its image
-        std::uint8_t Fill[3][256];  // the blend of each background byte in the fill: blue, green, red
+        std::uint8_t* Row;         // the current row of its image
+        std::uint8_t Fill[3][256]; // the blend of each background byte in the fill: blue, green, red
     };
 
     // The looks whose images hold the ring, ready for their passes.
@@ -53,7 +53,7 @@ private:
 
     int FWidth = 0;
     int FHeight = 0;
-    double FChannels[3] = {};  // blue, green, red
+    double FChannels[3] = {}; // blue, green, red
     float FStepY = 0;
     // Every row meets the same columns, so each column's x² is worked out once.
     std::vector<double> FColumnSquares;

@@ -11,7 +11,8 @@
 
 namespace {
 
-const TIdentValues kHighlightTypes{{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}};
+const TIdentValues kHighlightTypes{
+    {"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}};
 const TIdentValues kOrientations{{"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}};
 const TIdentValues kAnchorKinds{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
 const TIdentValues kBorderStyles{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
@@ -20,9 +21,10 @@ void RegisterBoardImage()
 {
     // A panel that shows neither colour, caption nor bevel.
     TComponentKind::Register<TBoardImage>("TBoardImage", "TCustomPanel")
-        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext", "Align", "Anchors",
-                           "Constraints", "Enabled", "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick",
-                           "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+        .PublishInherited(
+            {"Tag",         "Left",    "Top",     "Width",       "Height",      "Cursor",         "Hint",
+             "HelpContext", "Align",   "Anchors", "Constraints", "Enabled",     "ParentShowHint", "PopupMenu",
+             "ShowHint",    "Visible", "OnClick", "OnDblClick",  "OnMouseDown", "OnMouseMove",    "OnMouseUp"})
         .Reference("First", &TBoardImage::SetFirst)
         .Reference("Menu", &TBoardImage::SetMenu)
         .Boolean("CenterOnForm", &TBoardImage::SetCenterOnForm)
@@ -43,12 +45,46 @@ void RegisterRadioPanel()
     // FinalAnchors takes the place of Anchors, and the panel has no caption
     // and no font of its own.
     TComponentKind::Register<TRadioPanel>("TRadioPanel", "TCustomPanel")
-        .PublishInherited({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext", "Align",
-                           "BevelInner", "BevelOuter", "BevelWidth", "BiDiMode", "BorderWidth", "BorderStyle",
-                           "Color", "Constraints", "Ctl3D", "Enabled", "FullRepaint", "ParentBiDiMode", "ParentColor",
-                           "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
-                           "TabStop", "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnDblClick",
-                           "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"})
+        .PublishInherited({"Tag",
+                           "Left",
+                           "Top",
+                           "Width",
+                           "Height",
+                           "Cursor",
+                           "Hint",
+                           "HelpContext",
+                           "Align",
+                           "BevelInner",
+                           "BevelOuter",
+                           "BevelWidth",
+                           "BiDiMode",
+                           "BorderWidth",
+                           "BorderStyle",
+                           "Color",
+                           "Constraints",
+                           "Ctl3D",
+                           "Enabled",
+                           "FullRepaint",
+                           "ParentBiDiMode",
+                           "ParentColor",
+                           "ParentCtl3D",
+                           "ParentFont",
+                           "ParentShowHint",
+                           "PopupMenu",
+                           "ShowHint",
+                           "TabOrder",
+                           "TabStop",
+                           "Visible",
+                           "OnCanResize",
+                           "OnClick",
+                           "OnConstrainedResize",
+                           "OnDblClick",
+                           "OnEnter",
+                           "OnExit",
+                           "OnMouseDown",
+                           "OnMouseMove",
+                           "OnMouseUp",
+                           "OnResize"})
         .Boolean("RadioEnabled", &TRadioPanel::SetRadioEnabled)
         .Lines("Lines", &TRadioPanel::Lines)
         .Integer("MemoHeight", &TRadioPanel::SetMemoHeight)

@@ -4,17 +4,17 @@
 #include <stdexcept>
 
 #include "gui/controls/label.h"
-#include "setupctrls/boardimage.h"
 #include "gui/forms/application.h"
 #include "gui/forms/screen.h"
 #include "gui/forms/startupmarks.h"
 #include "gui/forms/timer.h"
+#include "setupctrls/boardimage.h"
 #include "setupctrls/helpform.h"
 #include "setupctrls/techform.h"
 
 namespace {
 
-constexpr int kHelpDelay = 100;  // ms from the build to the help window
+constexpr int kHelpDelay = 100; // ms from the build to the help window
 
 const char* const kHelpHead =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
@@ -58,7 +58,7 @@ char32_t NextCharacter(const std::string& text, std::size_t& at)
         if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return kReplacement;
         code = code << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
-    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // below these a sequence is overlong
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000}; // below these a sequence is overlong
     if (code < kLeast[continuations] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
     return code;
 }

@@ -1,8 +1,8 @@
 #include "setupctrls/twojumper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "gui/controls/label.h"
@@ -135,8 +135,7 @@ void TTwoJumper::DrawUpright()
     const TBrush savedBrush = canvas.Brush;
     const TPen savedPen = canvas.Pen;
 
-    const TColor background =
-        Parent() && Parent()->ClassName() == "TRadioPanel" ? Parent()->Color() : clBtnFace;
+    const TColor background = Parent() && Parent()->ClassName() == "TRadioPanel" ? Parent()->Color() : clBtnFace;
     canvas.Brush = {background, bsSolid};
     canvas.Pen = {background, psSolid};
     canvas.Rectangle(0, 0, w, h);
@@ -161,7 +160,8 @@ void TTwoJumper::DrawUpright()
 
 void TTwoJumper::Turn()
 {
-    if (Sideways(FOrientation)) FTurnBuffer.SetSize(FDrawBuffer.Height(), FDrawBuffer.Width(), FDrawBuffer.PixelRatio());
+    if (Sideways(FOrientation))
+        FTurnBuffer.SetSize(FDrawBuffer.Height(), FDrawBuffer.Width(), FDrawBuffer.PixelRatio());
     else FTurnBuffer.SetSize(FDrawBuffer.Width(), FDrawBuffer.Height(), FDrawBuffer.PixelRatio());
     const int w = FDrawBuffer.DeviceWidth(), h = FDrawBuffer.DeviceHeight();
     if (w == 0 || h == 0) return;
@@ -176,7 +176,7 @@ void TTwoJumper::Turn()
             switch (FOrientation) {
             case otDown: tx = w - 1 - x, ty = h - 1 - y; break;
             case otLeft: tx = y, ty = w - 1 - x; break;
-            default: tx = h - 1 - y, ty = x; break;  // otRight
+            default: tx = h - 1 - y, ty = x; break; // otRight
             }
             reinterpret_cast<std::uint32_t*>(FTurnBuffer.ScanLine(ty))[tx] = from[x];
         }

@@ -1,7 +1,7 @@
 #pragma once
-#include "gui/graphics/bitmap.h"
-#include "gui/core/borderstyle.h"
 #include "gui/controls/graphiccontrol.h"
+#include "gui/core/borderstyle.h"
+#include "gui/graphics/bitmap.h"
 
 enum TOrientationType : unsigned char { otUp, otDown, otLeft, otRight };
 
@@ -55,9 +55,9 @@ private:
     TColor FJumperColor = clMaroon;
     TOrientationType FOrientation = otUp;
     TBorderStyle FBorderStyle = bsSingle;
-    TBitmap FDrawBuffer;         // the jumper drawn upright
-    TBitmap FTurnBuffer;         // the drawing turned to the orientation
-    bool FSwapPending = false;   // a quarter turn happened since the last paint
+    TBitmap FDrawBuffer;       // the jumper drawn upright
+    TBitmap FTurnBuffer;       // the drawing turned to the orientation
+    bool FSwapPending = false; // a quarter turn happened since the last paint
     bool FPaintedOnce = false;
     std::string FNamePrefix;
 };

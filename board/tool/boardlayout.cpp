@@ -25,10 +25,7 @@ QPointF BoardLayout::firstPpiChipCentre()
 }
 
 // The network's pins 2 to 9 sit over the chip's top-row pins 4 to 11.
-QPointF BoardLayout::resistorNetworkCentre()
-{
-    return {firstPpiChipCentre().x() - 3.5 * pinPitch, 432};
-}
+QPointF BoardLayout::resistorNetworkCentre() { return {firstPpiChipCentre().x() - 3.5 * pinPitch, 432}; }
 
 // Ten pins a side, the right-hand row level with ten fingers.
 QPointF BoardLayout::busBufferCentre()

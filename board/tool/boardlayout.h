@@ -40,8 +40,8 @@ public:
     static constexpr double fingerLeft = 561;
     // The fingers facing the bus buffer's and the address comparator's outer
     // pin rows: ten from these on.
-    static constexpr int busBufferFirstFinger = 6;           // in the long section
-    static constexpr int addressComparatorFirstFinger = 1;   // in the short section
+    static constexpr int busBufferFirstFinger = 6;         // in the long section
+    static constexpr int addressComparatorFirstFinger = 1; // in the short section
     static double longFingerY(int index) { return firstLongFingerY + index * fingerPitch; }
     static double shortFingerY(int index) { return firstShortFingerY + index * fingerPitch; }
 

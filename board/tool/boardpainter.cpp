@@ -21,8 +21,8 @@ constexpr int upgradePins = 6;
 constexpr std::array<const char*, 5> baseAddressLines{"A9", "A8", "A7", "A6", "A5"};
 constexpr std::array<const char*, 11> irqLines{"3", "4", "5", "6", "7", "9", "10", "11", "12", "14", "15"};
 // The caps fitted as the card leaves the factory.
-constexpr std::array<int, 2> fittedBaseAddressCaps{1, 3};  // A8 and A6
-constexpr int fittedIrqCap = 2;                            // IRQ 5
+constexpr std::array<int, 2> fittedBaseAddressCaps{1, 3}; // A8 and A6
+constexpr int fittedIrqCap = 2;                           // IRQ 5
 
 QPointF secondConnectorCentre() { return Layout::secondPpiRing().center(); }
 QPointF firstConnectorCentre() { return Layout::firstPpiRing().center(); }
@@ -72,21 +72,21 @@ QPainterPath boardOutline()
     const double tabBottom = Layout::shortFingerY(Layout::shortSectionFingers - 1) + 10;
     const double chamfer = 6;
     QPainterPath tab;
-    tab.addPolygon(QPolygonF({QPointF(body.right() - 4, tabTop), QPointF(Layout::tabRight - chamfer, tabTop),
-                              QPointF(Layout::tabRight, tabTop + chamfer),
-                              QPointF(Layout::tabRight, tabBottom - chamfer),
-                              QPointF(Layout::tabRight - chamfer, tabBottom), QPointF(body.right() - 4, tabBottom)}));
+    tab.addPolygon(
+        QPolygonF({QPointF(body.right() - 4, tabTop), QPointF(Layout::tabRight - chamfer, tabTop),
+                   QPointF(Layout::tabRight, tabTop + chamfer), QPointF(Layout::tabRight, tabBottom - chamfer),
+                   QPointF(Layout::tabRight - chamfer, tabBottom), QPointF(body.right() - 4, tabBottom)}));
     tab.closeSubpath();
 
     const double notchMiddle = (Layout::longFingerY(Layout::longSectionFingers - 1) + Layout::firstShortFingerY) / 2;
     const double notchHalfWidth = 7;
     QPainterPath notch;
-    notch.addRoundedRect(QRectF(body.right() + 6, notchMiddle - notchHalfWidth, 60, 2 * notchHalfWidth),
-                         notchHalfWidth, notchHalfWidth);
+    notch.addRoundedRect(QRectF(body.right() + 6, notchMiddle - notchHalfWidth, 60, 2 * notchHalfWidth), notchHalfWidth,
+                         notchHalfWidth);
     return outline.united(tab).subtracted(notch);
 }
 
-}  // namespace
+} // namespace
 
 QImage BoardPainter::render()
 {
@@ -260,15 +260,13 @@ void BoardPainter::paintBusTraces()
         const double y = Layout::longFingerY(index);
         if (facesChip(index, Layout::busBufferFirstFinger))
             copper.trace({QPointF(outerPadX, y), QPointF(fingerEnd, y)});
-        else
-            fingerToVia(y, index);
+        else fingerToVia(y, index);
     }
     for (int index = 0; index < Layout::shortSectionFingers; ++index) {
         const double y = Layout::shortFingerY(index);
         if (facesChip(index, Layout::addressComparatorFirstFinger))
             copper.trace({QPointF(outerPadX, y), QPointF(fingerEnd, y)});
-        else
-            fingerToVia(y, index);
+        else fingerToVia(y, index);
     }
 
     // The buffer's card side and the comparator's spare inputs go down to the
@@ -372,10 +370,12 @@ void BoardPainter::paintConnectorLabels()
     const QRectF lowerRing = Layout::firstPpiRing();
     const TextStyle name{12, true, 0.5};
     const TextStyle designator{10, true, 0};
-    silk.text("PPI 1", QPointF(upperRing.right() + 8, upperRing.center().y() - 9), Qt::AlignLeft | Qt::AlignVCenter, name);
+    silk.text("PPI 1", QPointF(upperRing.right() + 8, upperRing.center().y() - 9), Qt::AlignLeft | Qt::AlignVCenter,
+              name);
     silk.text("J2", QPointF(upperRing.right() + 8, upperRing.center().y() + 9), Qt::AlignLeft | Qt::AlignVCenter,
               designator);
-    silk.text("PPI 0", QPointF(lowerRing.right() + 8, lowerRing.center().y() - 9), Qt::AlignLeft | Qt::AlignVCenter, name);
+    silk.text("PPI 0", QPointF(lowerRing.right() + 8, lowerRing.center().y() - 9), Qt::AlignLeft | Qt::AlignVCenter,
+              name);
     silk.text("J1", QPointF(lowerRing.right() + 8, lowerRing.center().y() + 9), Qt::AlignLeft | Qt::AlignVCenter,
               designator);
 
@@ -441,7 +441,8 @@ void BoardPainter::paintDesignators()
     const double uprightHalfLength = PartPainter::dipBodyLength(10) / 2;
     const QPointF buffer = Layout::busBufferCentre();
     const QPointF comparator = Layout::addressComparatorCentre();
-    silk.text("U5", QPointF(buffer.x(), buffer.y() + uprightHalfLength + 3), Qt::AlignHCenter | Qt::AlignTop, designator);
+    silk.text("U5", QPointF(buffer.x(), buffer.y() + uprightHalfLength + 3), Qt::AlignHCenter | Qt::AlignTop,
+              designator);
     silk.text("U4", QPointF(comparator.x(), comparator.y() + uprightHalfLength + 3), Qt::AlignHCenter | Qt::AlignTop,
               designator);
 
@@ -462,8 +463,8 @@ void BoardPainter::paintOutlines()
     const QSizeF box = PartPainter::boxHeaderSize(connectorPinsPerRow, Layout::pinPitch);
     silk.outline(centredRect(secondConnectorCentre(), box.width() + 5, box.height() + 5));
     silk.outline(centredRect(firstConnectorCentre(), box.width() + 5, box.height() + 5));
-    silk.outline(centredRect(counterHeaderCentre(), 2 * Layout::counterPitch + 5,
-                             counterHeaderRows * Layout::counterPitch + 5));
+    silk.outline(
+        centredRect(counterHeaderCentre(), 2 * Layout::counterPitch + 5, counterHeaderRows * Layout::counterPitch + 5));
     silk.outline(centredRect(baseAddressBlockCentre(), 2 * Layout::jumperPitch + 5,
                              baseAddressLines.size() * Layout::jumperPitch + 5));
     silk.outline(centredRect(irqBlockCentre(), 2 * Layout::pinPitch + 5, irqLines.size() * Layout::pinPitch + 5));

@@ -13,7 +13,7 @@ namespace {
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return; this one keeps the message and jumps back to the caller.
 struct ErrorManager {
-    jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to this
+    jpeg_error_mgr base; // first, so libjpeg's pointer to it is a pointer to this
     std::jmp_buf jumpBack;
     char message[JMSG_LENGTH_MAX];
 };
@@ -46,7 +46,7 @@ void chooseStreamLayout(jpeg_compress_struct& cinfo, int quality)
     cinfo.write_JFIF_header = TRUE;
     cinfo.JFIF_major_version = 1;
     cinfo.JFIF_minor_version = 1;
-    cinfo.density_unit = 1;  // dots per inch
+    cinfo.density_unit = 1; // dots per inch
     cinfo.X_density = 72;
     cinfo.Y_density = 72;
     // Thin coloured silkscreen text would smear if the colour were halved.
@@ -91,7 +91,7 @@ bool compress(const JSAMPLE* samples, int width, int height, int quality, unsign
     return true;
 }
 
-}  // namespace
+} // namespace
 
 JpegWriter::Result JpegWriter::encode(const QImage& image) const
 {
@@ -102,10 +102,8 @@ JpegWriter::Result JpegWriter::encode(const QImage& image) const
     char message[JMSG_LENGTH_MAX] = {};
     const bool ok = compress(samples.data(), image.width(), image.height(), quality, &stream, &streamSize, message);
     Result result;
-    if (ok)
-        result.stream = QByteArray(reinterpret_cast<const char*>(stream), qsizetype(streamSize));
-    else
-        result.error = QStringLiteral("libjpeg could not encode the picture: %1").arg(QString::fromLocal8Bit(message));
-    std::free(stream);  // jpeg_mem_dest allocates with malloc
+    if (ok) result.stream = QByteArray(reinterpret_cast<const char*>(stream), qsizetype(streamSize));
+    else result.error = QStringLiteral("libjpeg could not encode the picture: %1").arg(QString::fromLocal8Bit(message));
+    std::free(stream); // jpeg_mem_dest allocates with malloc
     return result;
 }

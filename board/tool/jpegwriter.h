@@ -14,7 +14,7 @@ public:
 
     struct Result {
         QByteArray stream;
-        QString error;  // empty on success
+        QString error; // empty on success
     };
     Result encode(const QImage& image) const;
 

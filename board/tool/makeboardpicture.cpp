@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,12 +27,11 @@ namespace {
 // High enough that the thin white print stays crisp on the green.
 constexpr int jpegQuality = 90;
 
-const char* const usageText =
-    "usage: makeboardpicture OUT.jpg\n"
-    "       makeboardpicture --update DESCRIPTION_FILE\n"
-    "\n"
-    "Draws the picture of the QK-7720 card and writes it as a JPEG file, or\n"
-    "replaces the picture value inside the main window's description file.\n";
+const char* const usageText = "usage: makeboardpicture OUT.jpg\n"
+                              "       makeboardpicture --update DESCRIPTION_FILE\n"
+                              "\n"
+                              "Draws the picture of the QK-7720 card and writes it as a JPEG file, or\n"
+                              "replaces the picture value inside the main window's description file.\n";
 
 QtMessageHandler qtDefaultHandler = nullptr;
 
@@ -94,7 +93,7 @@ int updateDescription(const QString& path)
         reportError(updated.error);
         return 1;
     }
-    if (updated.text == text) return 0;  // already holds this picture: leave the file as it is
+    if (updated.text == text) return 0; // already holds this picture: leave the file as it is
     return writeWhole(path, updated.text) ? 0 : 1;
 }
 
@@ -104,7 +103,7 @@ int usageError(const std::string& problem)
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -36,7 +36,7 @@ QRectF centredRect(QPointF centre, double width, double height)
     return {centre.x() - width / 2, centre.y() - height / 2, width, height};
 }
 
-}  // namespace
+} // namespace
 
 void PartPainter::shadow(const QRectF& footprint, double radius)
 {
@@ -149,20 +149,20 @@ void PartPainter::dipMarking(const DipChip& chip, double bodyWidth)
     painter.drawText(centredRect({0, -lineOffset}, 200, markingSize + 4), Qt::AlignCenter, chip.marking);
     painter.setPen(QColor(0xa8, 0xa8, 0xa6));
     painter.setFont(markingFont(dateSize, false));
-    painter.drawText(centredRect({0, markingSize / 2 + gap / 2}, 200, dateSize + 4), Qt::AlignCenter,
-                     chip.dateCode);
+    painter.drawText(centredRect({0, markingSize / 2 + gap / 2}, 200, dateSize + 4), Qt::AlignCenter, chip.dateCode);
 }
 
 void PartPainter::soicChip(QPointF centre, int pinsPerSide, const QString& marking)
 {
-    const double pitch = 6;  // 0.05 inch
+    const double pitch = 6; // 0.05 inch
     const double bodyWidth = 20;
     const QRectF body = centredRect(centre, pinsPerSide * pitch + 2, bodyWidth);
     const double firstX = centre.x() - (pinsPerSide - 1) * pitch / 2;
     painter.setPen(Qt::NoPen);
     for (int pin = 0; pin < pinsPerSide; ++pin) {
         const double x = firstX + pin * pitch;
-        for (const QRectF lead : {QRectF(x - 1.4, body.top() - 6, 2.8, 7), QRectF(x - 1.4, body.bottom() - 1, 2.8, 7)}) {
+        for (const QRectF lead :
+             {QRectF(x - 1.4, body.top() - 6, 2.8, 7), QRectF(x - 1.4, body.bottom() - 1, 2.8, 7)}) {
             painter.setBrush(topLit(lead, BoardColours::tinLight, BoardColours::tinDark));
             painter.drawRect(lead);
         }
@@ -232,9 +232,8 @@ void PartPainter::boxHeader(QPointF centre, int pinsPerRow, double pitch, bool k
     painter.drawRect(cavity);
     // The polarising key: a gap right through one long wall.
     const double keyWidth = 22;
-    const QRectF key = keyInUpperWall
-                           ? QRectF(centre.x() - keyWidth / 2, box.top(), keyWidth, wall + 0.5)
-                           : QRectF(centre.x() - keyWidth / 2, cavity.bottom() - 0.5, keyWidth, wall + 0.5);
+    const QRectF key = keyInUpperWall ? QRectF(centre.x() - keyWidth / 2, box.top(), keyWidth, wall + 0.5)
+                                      : QRectF(centre.x() - keyWidth / 2, cavity.bottom() - 0.5, keyWidth, wall + 0.5);
     painter.drawRect(key);
     // A moulded triangle on the wall points at pin 1.
     const double tipX = centre.x() - (pinsPerRow - 1) * pitch / 2;
@@ -258,12 +257,12 @@ void PartPainter::smdPart(QPointF centre, Qt::Orientation orientation, SmdKind k
     painter.translate(centre);
     if (orientation == Qt::Vertical) painter.rotate(90);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(BoardColours::tin);  // the solder on both pads
+    painter.setBrush(BoardColours::tin); // the solder on both pads
     painter.drawRoundedRect(QRectF(-6.5, -3.6, 13, 7.2), 1.2, 1.2);
     const QRectF body(-5, -3, 10, 6);
     const QColor bodyColour = kind == SmdKind::Resistor ? QColor(0x1d, 0x1d, 0x1f) : QColor(0xb4, 0x8e, 0x5e);
     painter.setBrush(topLit(body, BoardColours::tinLight, BoardColours::tinDark));
-    painter.drawRect(body);  // the metal end caps
+    painter.drawRect(body); // the metal end caps
     painter.setBrush(topLit(body, bodyColour.lighter(125), bodyColour));
     painter.drawRect(body.adjusted(2.4, 0, -2.4, 0));
     painter.restore();

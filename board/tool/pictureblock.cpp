@@ -90,7 +90,8 @@ QByteArray hexLines(const QByteArray& value, const Opener& opener)
     const QByteArray hex = value.toHex().toUpper();
     const QByteArray lineStart = opener.lineBreak + opener.indentation + "  ";
     QByteArray lines;
-    for (qsizetype from = 0; from < hex.size(); from += hexDigitsPerLine) lines += lineStart + hex.mid(from, hexDigitsPerLine);
+    for (qsizetype from = 0; from < hex.size(); from += hexDigitsPerLine)
+        lines += lineStart + hex.mid(from, hexDigitsPerLine);
     return lines;
 }
 
@@ -101,7 +102,7 @@ QString lineNumbers(const std::vector<Opener>& openers)
     return numbers.join(", ");
 }
 
-}  // namespace
+} // namespace
 
 QByteArray PictureBlock::storedValue(const QByteArray& jpegStream)
 {
@@ -119,11 +120,13 @@ PictureBlock::Result PictureBlock::replaceValue(const QByteArray& text, const QB
 {
     const std::vector<Opener> openers = findOpeners(text);
     if (openers.empty())
-        return {{}, QStringLiteral("%1: no line ends in \"%2\", so there is no picture value to replace")
-                        .arg(fileName, QString::fromLatin1(openerText))};
+        return {{},
+                QStringLiteral("%1: no line ends in \"%2\", so there is no picture value to replace")
+                    .arg(fileName, QString::fromLatin1(openerText))};
     if (openers.size() > 1)
-        return {{}, QStringLiteral("%1: lines %2 each end in \"%3\"; expected exactly one picture value")
-                        .arg(fileName, lineNumbers(openers), QString::fromLatin1(openerText))};
+        return {{},
+                QStringLiteral("%1: lines %2 each end in \"%3\"; expected exactly one picture value")
+                    .arg(fileName, lineNumbers(openers), QString::fromLatin1(openerText))};
 
     const Opener& opener = openers.front();
     const Closing closing = findClosing(text, opener, fileName);

@@ -14,7 +14,7 @@ public:
 
     struct Result {
         QByteArray text;
-        QString error;  // empty on success
+        QString error; // empty on success
     };
     // The description `text` with its one picture value replaced by `value`,
     // written as lines of 64 hex digits indented two spaces deeper than the

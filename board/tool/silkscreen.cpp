@@ -36,7 +36,7 @@ QRectF boxAround(QPointF anchor, Qt::Alignment alignment)
     return {left, top, width, height};
 }
 
-}  // namespace
+} // namespace
 
 void Silkscreen::text(const QString& text, QPointF anchor, Qt::Alignment alignment, const TextStyle& style)
 {
@@ -88,10 +88,22 @@ void Silkscreen::pinOneArrow(QPointF tip, Qt::Edge pointing)
     QPointF back;
     QPointF across;
     switch (pointing) {
-    case Qt::TopEdge: back = {0, length}; across = {halfWidth, 0}; break;
-    case Qt::BottomEdge: back = {0, -length}; across = {halfWidth, 0}; break;
-    case Qt::LeftEdge: back = {length, 0}; across = {0, halfWidth}; break;
-    case Qt::RightEdge: back = {-length, 0}; across = {0, halfWidth}; break;
+    case Qt::TopEdge:
+        back = {0, length};
+        across = {halfWidth, 0};
+        break;
+    case Qt::BottomEdge:
+        back = {0, -length};
+        across = {halfWidth, 0};
+        break;
+    case Qt::LeftEdge:
+        back = {length, 0};
+        across = {0, halfWidth};
+        break;
+    case Qt::RightEdge:
+        back = {-length, 0};
+        across = {0, halfWidth};
+        break;
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(BoardColours::silkscreen);

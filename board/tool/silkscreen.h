@@ -13,7 +13,7 @@ public:
     struct TextStyle {
         double pixelSize = 9;
         bool bold = true;
-        double letterSpacing = 0;  // extra pixels between letters
+        double letterSpacing = 0; // extra pixels between letters
     };
     // Text placed by an anchor point: the alignment says which point of the
     // text's box the anchor is, e.g. left and vertical centre.

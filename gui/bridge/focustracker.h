@@ -31,7 +31,7 @@ public:
     void FocusRequested(QWidget* widget);
 
 private:
-    using TPath = std::vector<QPointer<QWidget>>;  // handles, outermost first
+    using TPath = std::vector<QPointer<QWidget>>; // handles, outermost first
 
     static void FollowWindowless(QWidget* old, QWidget* widget);
     void FollowWindowed(QWidget* widget);
@@ -39,7 +39,7 @@ private:
     void Follow(QWidget* window, const TPath& path);
     TPath& Entered(QWidget* window);
 
-    std::map<const QObject*, TPath> FEntered;  // per window, what the focus is inside
-    unsigned FMoves = 0;                       // tells a handler's own move of the focus from ours
-    QObject FWatches;                          // ends the watch on the windows with the tracker
+    std::map<const QObject*, TPath> FEntered; // per window, what the focus is inside
+    unsigned FMoves = 0;                      // tells a handler's own move of the focus from ours
+    QObject FWatches;                         // ends the watch on the windows with the tracker
 };

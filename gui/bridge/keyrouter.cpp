@@ -86,8 +86,10 @@ bool TKeyRouter::KeyPressed(QWidget* widget, QKeyEvent& event)
 
 bool TKeyRouter::MoveFocus(TWinControl& control, const QKeyEvent& event)
 {
-    const bool back = event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier));
-    if ((event.key() != Qt::Key_Tab && !back) || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const bool back =
+        event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier));
+    if ((event.key() != Qt::Key_Tab && !back) || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
     if (control.WantsTab()) return false;
     TWinControl& window = WindowOf(control);
     const TControl* from = &control;
@@ -109,7 +111,7 @@ void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
     if (auto* graphic = dynamic_cast<TGraphicControl*>(&control)) {
         auto* parent = graphic->Parent();
         parent->SetFocusedGraphic(graphic);
-        graphic->Invalidate();  // its frame, also when it had the focus already
+        graphic->Invalidate(); // its frame, also when it had the focus already
         parent->Handle()->setFocus(reason);
         return;
     }

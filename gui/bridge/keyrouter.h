@@ -39,5 +39,5 @@ private:
     static QString Filtered(const QPointer<QWidget>& alive, TWinControl& control, const QString& typed);
     void Retype(QWidget* widget, const QString& text);
 
-    bool FRetyping = false;  // a replacement is on its way to the widget
+    bool FRetyping = false; // a replacement is on its way to the widget
 };

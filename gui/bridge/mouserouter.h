@@ -23,6 +23,6 @@ private:
     TControl* Captured(const QWidget* client) const;
 
     TPointerTracker& FPointer;
-    QPointer<QWidget> FCaptureClient;  // the surface whose graphic child holds the mouse
-    TControl* FCapture = nullptr;      // believed only while still a child there
+    QPointer<QWidget> FCaptureClient; // the surface whose graphic child holds the mouse
+    TControl* FCapture = nullptr;     // believed only while still a child there
 };

@@ -62,7 +62,8 @@ void TPointerTracker::PointerLeft(QWidget* widget)
 // watch on the first has come to its end: each window is watched on its own.
 void TPointerTracker::WatchFrame(QWidget* window)
 {
-    const auto watched = std::find_if(FFramed.begin(), FFramed.end(), [window](const TFrameWatch& w) { return w.Window == window; });
+    const auto watched =
+        std::find_if(FFramed.begin(), FFramed.end(), [window](const TFrameWatch& w) { return w.Window == window; });
     if (watched != FFramed.end()) watched->OutsideOf = QRect();
     else FFramed.push_back({window, QRect()});
     FFrameWatch.start();

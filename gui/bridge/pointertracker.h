@@ -42,14 +42,14 @@ private:
     void CheckFrame();
 
     struct TFrameWatch {
-        QPointer<QWidget> Window;  // a window whose frame the pointer went onto
-        QRect OutsideOf;           // its frame, when the last look found the pointer outside it
+        QPointer<QWidget> Window; // a window whose frame the pointer went onto
+        QRect OutsideOf;          // its frame, when the last look found the pointer outside it
     };
     TControl* Current() const;
 
-    QPointer<QWidget> FClient;     // client widget of the windowed control under the pointer
-    TControl* FGraphic = nullptr;  // its graphic child under the pointer, believed only while still its child
-    unsigned FSettles = 0;         // tells a handler's own move of the pointer's control from ours
+    QPointer<QWidget> FClient;    // client widget of the windowed control under the pointer
+    TControl* FGraphic = nullptr; // its graphic child under the pointer, believed only while still its child
+    unsigned FSettles = 0;        // tells a handler's own move of the pointer's control from ours
     std::vector<TFrameWatch> FFramed;
     QTimer FFrameWatch;
 };

@@ -52,7 +52,8 @@ void AnnounceAccessibleChange(TControl& control, TAccessibleChange change)
         widget,
         [widget, &control] {
             const auto* window = TWinControl::FromHandle(widget);
-            if (window && window->IndexOfControl(&control) >= 0 && static_cast<const TControl*>(window->FocusedGraphic()) == &control &&
+            if (window && window->IndexOfControl(&control) >= 0 &&
+                static_cast<const TControl*>(window->FocusedGraphic()) == &control &&
                 TWindowlessAccessible::Exposed(control))
                 Send(TWindowlessAccessible::Of(*widget, control), acFocused);
         },

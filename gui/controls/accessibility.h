@@ -10,9 +10,9 @@ class TControl;
 enum TAccessibleRole : unsigned char { arNone, arButton, arCheckBox, arStaticText, arGraphic };
 
 enum TAccessibleChange : unsigned char {
-    acNameChanged,   // the control's name, a label's caption, is new
-    acStateChanged,  // its checked state
-    acFocused,       // it took the keyboard focus
+    acNameChanged,  // the control's name, a label's caption, is new
+    acStateChanged, // its checked state
+    acFocused,      // it took the keyboard focus
 };
 
 // Tells screen readers, when any listens, that a windowless control changed.

@@ -41,9 +41,8 @@ void TComboBox::ApplyStyle(QComboBox& box)
     box.setCompleter(nullptr);
     // An edit field made now is a new one: hear what the user types in it.
     if (auto* edit = box.lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, FListener.get(), [this](const QString& text) {
-            RunGuarded([this, text] { UserEdited(text.toStdString()); });
-        });
+        QObject::connect(edit, &QLineEdit::textEdited, FListener.get(),
+                         [this](const QString& text) { RunGuarded([this, text] { UserEdited(text.toStdString()); }); });
 }
 
 void TComboBox::SetStyle(TComboBoxStyle value)

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "gui/core/strings.h"
 #include "gui/controls/wincontrol.h"
+#include "gui/core/strings.h"
 
 class QComboBox;
 class QObject;

@@ -147,7 +147,7 @@ void TControl::FollowAnchors(int parentWidth, int parentHeight)
         if (FAnchors & akLeft) r.Right += dw;
         else r = r.Offset(dw, 0);
     } else if (!(FAnchors & akLeft)) {
-        r = r.Offset(dw / 2, 0);  // held by neither side: keeps its place in the middle
+        r = r.Offset(dw / 2, 0); // held by neither side: keeps its place in the middle
     }
     if (FAnchors & akBottom) {
         if (FAnchors & akTop) r.Bottom += dh;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "gui/controls/accessibility.h"
-#include "gui/graphics/canvas.h"
 #include "gui/core/color.h"
 #include "gui/core/component.h"
-#include "gui/graphics/font.h"
 #include "gui/core/geometry.h"
 #include "gui/core/messages.h"
+#include "gui/graphics/canvas.h"
+#include "gui/graphics/font.h"
 
 class TWinControl;
 
@@ -17,7 +17,6 @@ enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 }
 using TAnchors = unsigned;
 enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TCursor : int { crDefault = 0, crArrow = -2, crHandPoint = -21 };
-
 
 // Limits on a control's size; 0 means no limit.
 struct TSizeConstraints {
@@ -33,7 +32,6 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
-
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* value);
@@ -203,7 +201,7 @@ private:
     int FCursor = crDefault;
     bool FAutoSize = false;
     bool FOpaque = false;
-    bool FClickPending = false;  // the left button went down on this control
+    bool FClickPending = false; // the left button went down on this control
     int FInvalidateCount = 0;
     int FPaintCount = 0;
     TCanvas FCanvas;

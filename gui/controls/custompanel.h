@@ -1,6 +1,6 @@
 #pragma once
-#include "gui/core/borderstyle.h"
 #include "gui/controls/wincontrol.h"
+#include "gui/core/borderstyle.h"
 
 enum TBevelCut : unsigned char { bvNone, bvLowered, bvRaised, bvSpace };
 

@@ -38,7 +38,7 @@ private:
     int TextLength() const;
 
     std::string FText;
-    int FSelStart = 0;   // the selection while the box has no window
+    int FSelStart = 0; // the selection while the box has no window
     int FSelLength = 0;
     int FMaxLength = 0;
     bool FReadOnly = false;

@@ -2,7 +2,10 @@
 
 #include "gui/controls/wincontrol.h"
 
-bool TGraphicControl::CanFocus() const { return FTabStop && Visible() && Enabled() && Parent() && Parent()->CanFocus(); }
+bool TGraphicControl::CanFocus() const
+{
+    return FTabStop && Visible() && Enabled() && Parent() && Parent()->CanFocus();
+}
 
 bool TGraphicControl::Focused() const { return Parent() && Parent()->FocusedGraphic() == this && Parent()->Focused(); }
 

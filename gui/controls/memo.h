@@ -1,6 +1,6 @@
 #pragma once
-#include "gui/core/strings.h"
 #include "gui/controls/wincontrol.h"
+#include "gui/core/strings.h"
 
 class QPlainTextEdit;
 

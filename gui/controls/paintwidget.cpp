@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "gui/core/guardedcall.h"
 #include "gui/controls/paintwidgetaccessible.h"
 #include "gui/controls/wincontrol.h"
+#include "gui/core/guardedcall.h"
 
 TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control)
 {

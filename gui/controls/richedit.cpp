@@ -16,8 +16,7 @@ QTextCharFormat ToCharFormat(const TRtfFormat& format)
     chars.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
     chars.setFontPointSize(format.Size / 2.0);
     if (format.Color) chars.setForeground(ToQColor(*format.Color));
-    if (!format.Font.empty())
-        chars.setFontFamilies({QString::fromStdString(TFont::SubstituteFace(format.Font))});
+    if (!format.Font.empty()) chars.setFontFamilies({QString::fromStdString(TFont::SubstituteFace(format.Font))});
     return chars;
 }
 
@@ -32,10 +31,7 @@ TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner)
 
 QTextEdit* TRichEdit::TextBox() const { return static_cast<QTextEdit*>(ExistingHandle()); }
 
-QWidget* TRichEdit::CreateWindowHandle(QWidget* parentWidget)
-{
-    return new QTextEdit(parentWidget);
-}
+QWidget* TRichEdit::CreateWindowHandle(QWidget* parentWidget) { return new QTextEdit(parentWidget); }
 
 void TRichEdit::HandleCreated()
 {
@@ -57,10 +53,8 @@ void TRichEdit::ShowDocument()
     box->clear();
     QTextCursor cursor(box->document());
     for (const auto& paragraph : FDocument.Paragraphs) {
-        if (&paragraph == &FDocument.Paragraphs.front())
-            cursor.setBlockCharFormat(ToCharFormat(paragraph.Mark));
-        else
-            cursor.insertBlock(QTextBlockFormat(), ToCharFormat(paragraph.Mark));
+        if (&paragraph == &FDocument.Paragraphs.front()) cursor.setBlockCharFormat(ToCharFormat(paragraph.Mark));
+        else cursor.insertBlock(QTextBlockFormat(), ToCharFormat(paragraph.Mark));
         for (const auto& run : paragraph.Runs)
             cursor.insertText(QString::fromStdString(run.Text), ToCharFormat(run.Format));
     }

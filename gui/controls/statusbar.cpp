@@ -23,7 +23,8 @@ TRect TStatusBar::PanelRect(int index) const
     int left = 0;
     for (int i = 0; i < index; ++i) left += FPanels[static_cast<std::size_t>(i)].Width;
     const bool last = index == PanelCount() - 1;
-    const int right = last ? ClientWidth() : std::min(ClientWidth(), left + FPanels[static_cast<std::size_t>(index)].Width);
+    const int right =
+        last ? ClientWidth() : std::min(ClientWidth(), left + FPanels[static_cast<std::size_t>(index)].Width);
     // A two-pixel gap above the fields, as status bars draw them.
     return {left, 2, right, ClientHeight()};
 }

@@ -21,5 +21,5 @@ private:
     void Add(TWinControl& container);
     static bool Stops(const TControl& control);
 
-    std::vector<TControl*> FControls;  // every control on the walk, stop or not
+    std::vector<TControl*> FControls; // every control on the walk, stop or not
 };

@@ -32,7 +32,10 @@ bool PaintsOnSurface(const TControl& control)
     return control.Visible() && !dynamic_cast<const TWinControl*>(&control);
 }
 
-QRect BoundsOf(const TControl& control) { return QRect(control.Left(), control.Top(), control.Width(), control.Height()); }
+QRect BoundsOf(const TControl& control)
+{
+    return QRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
 
 // Keeps a painter's state for a scope, also when a paint throws.
 class TSavedPainterState {
@@ -177,8 +180,7 @@ void TWinControl::CreateChildHandles()
         if (auto* child = dynamic_cast<TWinControl*>(control); child && child->Visible()) child->HandleNeeded();
     std::vector<TWinControl*> tabbed = WindowedChildrenInTabOrder();
     std::erase_if(tabbed, [](const TWinControl* child) { return !child->HandleAllocated(); });
-    for (std::size_t i = 1; i < tabbed.size(); ++i)
-        QWidget::setTabOrder(tabbed[i - 1]->FHandle, tabbed[i]->FHandle);
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->FHandle, tabbed[i]->FHandle);
 }
 
 void TWinControl::DestroyHandle()

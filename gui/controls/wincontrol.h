@@ -20,7 +20,6 @@ public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
-
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
     int IndexOfControl(const TControl* control) const;

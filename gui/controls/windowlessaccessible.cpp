@@ -20,7 +20,10 @@ std::unordered_map<const TControl*, QAccessible::Id>& Interfaces()
 
 } // namespace
 
-TWindowlessAccessible::TWindowlessAccessible(TPaintWidget& widget, TControl& control) : FWidget(&widget), FControl(&control) {}
+TWindowlessAccessible::TWindowlessAccessible(TPaintWidget& widget, TControl& control)
+    : FWidget(&widget), FControl(&control)
+{
+}
 
 TWindowlessAccessible::~TWindowlessAccessible()
 {
@@ -52,7 +55,10 @@ void TWindowlessAccessible::Forget(const TControl& control)
     QAccessible::deleteAccessibleInterface(id);
 }
 
-bool TWindowlessAccessible::Exposed(const TControl& control) { return control.AccessibleRole() != arNone && control.Visible(); }
+bool TWindowlessAccessible::Exposed(const TControl& control)
+{
+    return control.AccessibleRole() != arNone && control.Visible();
+}
 
 QAccessible::Role TWindowlessAccessible::QtRole(TAccessibleRole role, QAccessible::Role otherwise)
 {

@@ -52,7 +52,7 @@ public:
 private:
     TWindowlessAccessible(TPaintWidget& widget, TControl& control);
 
-    QPointer<QWidget> FWidget;  // the parent's client widget, a TPaintWidget
-    TControl* FControl;         // checked against the parent's children before each use
-    QAccessible::Id FId = 0;    // the id Qt's cache holds this interface under
+    QPointer<QWidget> FWidget; // the parent's client widget, a TPaintWidget
+    TControl* FControl;        // checked against the parent's children before each use
+    QAccessible::Id FId = 0;   // the id Qt's cache holds this interface under
 };

@@ -16,7 +16,6 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-
     const std::string& Name() const { return FName; }
     virtual void SetName(const std::string& value);
     std::intptr_t Tag() const { return FTag; }

@@ -7,7 +7,6 @@
 // An ordered list of text lines, as memos, combo boxes and panels keep them.
 class TStrings : public TObject {
 public:
-
     int Count() const { return static_cast<int>(FLines.size()); }
     const std::string& operator[](int index) const { return FLines.at(static_cast<std::size_t>(index)); }
     const std::vector<std::string>& Lines() const { return FLines; }

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,9 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "gui/description/propertyinfo.h"
 #include "gui/core/strings.h"
-
+#include "gui/description/propertyinfo.h"
 
 // A kind of component that descriptions can create: its class name, how to
 // make one, and its published properties (its own and its base kind's).
@@ -37,13 +36,13 @@ public:
     TComponent* Create(TComponent* owner) const { return FFactory(owner); }
     const TPropertyInfo* FindProperty(const std::string& name) const;
 
-    template <class T> TComponentKind& Custom(const std::string& name, TPropertyType type,
-                                              std::function<void(T&, const TPropertyValue&)> apply,
-                                              TIdentValues idents = {})
+    template <class T>
+    TComponentKind& Custom(const std::string& name, TPropertyType type,
+                           std::function<void(T&, const TPropertyValue&)> apply, TIdentValues idents = {})
     {
-        FProperties[name] = {name, type, std::move(idents), [apply](TComponent& component, const TPropertyValue& value) {
-                                 apply(dynamic_cast<T&>(component), value);
-                             }};
+        FProperties[name] = {
+            name, type, std::move(idents),
+            [apply](TComponent& component, const TPropertyValue& value) { apply(dynamic_cast<T&>(component), value); }};
         return *this;
     }
     template <class T, class A> TComponentKind& Integer(const std::string& name, void (T::*setter)(A))
@@ -54,7 +53,8 @@ public:
     }
     template <class T> TComponentKind& Boolean(const std::string& name, void (T::*setter)(bool))
     {
-        return Custom<T>(name, TPropertyType::Boolean, [setter](T& c, const TPropertyValue& v) { (c.*setter)(v.Boolean); });
+        return Custom<T>(name, TPropertyType::Boolean,
+                         [setter](T& c, const TPropertyValue& v) { (c.*setter)(v.Boolean); });
     }
     template <class T> TComponentKind& String(const std::string& name, void (T::*setter)(const std::string&))
     {
@@ -63,20 +63,19 @@ public:
     template <class T, class E> TComponentKind& Enum(const std::string& name, TIdentValues idents, void (T::*setter)(E))
     {
         return Custom<T>(
-            name, TPropertyType::Enum, [setter](T& c, const TPropertyValue& v) { (c.*setter)(static_cast<E>(v.Integer)); },
-            std::move(idents));
+            name, TPropertyType::Enum,
+            [setter](T& c, const TPropertyValue& v) { (c.*setter)(static_cast<E>(v.Integer)); }, std::move(idents));
     }
     template <class T, class S> TComponentKind& Set(const std::string& name, TIdentValues idents, void (T::*setter)(S))
     {
         return Custom<T>(
-            name, TPropertyType::Set, [setter](T& c, const TPropertyValue& v) { (c.*setter)(static_cast<S>(v.Integer)); },
-            std::move(idents));
+            name, TPropertyType::Set,
+            [setter](T& c, const TPropertyValue& v) { (c.*setter)(static_cast<S>(v.Integer)); }, std::move(idents));
     }
     template <class T> TComponentKind& Color(const std::string& name, void (T::*setter)(TColor))
     {
-        return Custom<T>(name, TPropertyType::Color, [setter](T& c, const TPropertyValue& v) {
-            (c.*setter)(static_cast<TColor>(v.Integer));
-        });
+        return Custom<T>(name, TPropertyType::Color,
+                         [setter](T& c, const TPropertyValue& v) { (c.*setter)(static_cast<TColor>(v.Integer)); });
     }
     template <class T> TComponentKind& Lines(const std::string& name, TStrings& (T::*lines)())
     {
@@ -126,5 +125,5 @@ private:
     const TComponentKind* FBase;
     TFactory FFactory;
     std::map<std::string, TPropertyInfo> FProperties;
-    std::optional<std::set<std::string>> FInherited;  // set: only these of the bases' properties
+    std::optional<std::set<std::string>> FInherited; // set: only these of the bases' properties
 };

@@ -98,7 +98,7 @@ std::string Convert(const TPropertyInfo& property, const TDescriptionValue& writ
         if (isIdent)
             if (const auto color = IdentToColor(written.Text)) return value.Integer = *color, "";
         return isIdent ? "unknown colour '" + written.Text + "'" : mismatch();
-    default:  // references and events are checked once every record exists
+    default: // references and events are checked once every record exists
         return isIdent ? "" : mismatch();
     }
 }

@@ -48,7 +48,7 @@ TDescriptionRecord TDescriptionParser::ParseRecord(int depth)
 {
     if (depth > kMaxDepth) Fail(Peek().Line, "records nested too deeply");
     TDescriptionRecord record;
-    record.Line = Next().Line;  // 'object'
+    record.Line = Next().Line; // 'object'
     record.Name = Expect(tkIdentifier, "a component name").Text;
     ExpectSymbol(':');
     record.Kind = Expect(tkIdentifier, "a component kind").Text;
@@ -68,7 +68,7 @@ TDescriptionRecord TDescriptionParser::ParseRecord(int depth)
         }
         record.Settings.push_back(ParseSetting(std::move(property), first.Line));
     }
-    Next();  // 'end'
+    Next(); // 'end'
     return record;
 }
 
@@ -252,7 +252,8 @@ TDescriptionParser::TToken TDescriptionParser::LexInteger()
         if (magnitude > (limit - digit) / 10) Fail(FLine, "integer out of range");
         magnitude = magnitude * 10 + digit;
     }
-    if (FPos < FText.size() && IsIdentChar(FText[FPos])) Fail(FLine, "unexpected " + Printable(FText[FPos]) + " in a number");
+    if (FPos < FText.size() && IsIdentChar(FText[FPos]))
+        Fail(FLine, "unexpected " + Printable(FText[FPos]) + " in a number");
     if (!negative && magnitude == limit) Fail(FLine, "integer out of range");
     const long long value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
     return {tkInteger, "", value, 0, FLine, {}};

@@ -55,6 +55,6 @@ private:
     int FLine = 1;
     TToken FPeeked;
     bool FHasPeeked = false;
-    std::string FRecord;    // the record and property being read, for errors
+    std::string FRecord; // the record and property being read, for errors
     std::string FProperty;
 };

@@ -8,13 +8,13 @@ struct TDescriptionValue {
     enum TKind : unsigned char { vkInteger, vkIdentifier, vkString, vkSet, vkList, vkBinary };
     TKind Kind = vkInteger;
     long long Integer = 0;
-    std::string Text;                // identifier or string
-    std::vector<std::string> Items;  // set members or list strings
+    std::string Text;               // identifier or string
+    std::vector<std::string> Items; // set members or list strings
     std::vector<std::uint8_t> Bytes;
 };
 
 struct TDescriptionSetting {
-    std::string Property;  // possibly dotted: "Font.Name"
+    std::string Property; // possibly dotted: "Font.Name"
     TDescriptionValue Value;
     int Line = 0;
 };

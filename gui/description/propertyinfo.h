@@ -11,12 +11,23 @@
 
 class TComponent;
 
-enum class TPropertyType : unsigned char { Integer, Boolean, String, Enum, Set, Strings, Binary, Color, Reference, Event };
+enum class TPropertyType : unsigned char {
+    Integer,
+    Boolean,
+    String,
+    Enum,
+    Set,
+    Strings,
+    Binary,
+    Color,
+    Reference,
+    Event
+};
 
 // A description value checked against its property's type: the one field
 // that type uses is filled in.
 struct TPropertyValue {
-    long long Integer = 0;  // Integer, Enum, Set (members as bits), Color
+    long long Integer = 0; // Integer, Enum, Set (members as bits), Color
     bool Boolean = false;
     std::string Text;
     std::vector<std::string> Lines;
@@ -34,6 +45,6 @@ using TIdentValues = std::vector<std::pair<std::string, long long>>;
 struct TPropertyInfo {
     std::string Name;
     TPropertyType Type = TPropertyType::Integer;
-    TIdentValues Idents;  // the names an Enum or Set takes, or extra Integer names
+    TIdentValues Idents; // the names an Enum or Set takes, or extra Integer names
     std::function<void(TComponent&, const TPropertyValue&)> Apply;
 };

@@ -7,10 +7,10 @@
 
 // How a stretch of RTF text looks, with the tables' indexes already looked up.
 struct TRtfFormat {
-    std::optional<TColor> Color;  // none: the view's own text colour
+    std::optional<TColor> Color; // none: the view's own text colour
     bool Bold = false;
-    int Size = 24;                // in half-points
-    std::string Font;             // empty: the view's own face
+    int Size = 24;    // in half-points
+    std::string Font; // empty: the view's own face
     bool operator==(const TRtfFormat&) const = default;
 };
 

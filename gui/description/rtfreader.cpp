@@ -31,11 +31,11 @@ constexpr TSymbolWord kSymbolWords[] = {
 
 // Destinations whose text is no part of what the document shows.
 constexpr std::string_view kSkippedDestinations[] = {
-    "annotation", "author",   "buptim",   "category", "comment",  "company",   "creatim",    "doccomm",
-    "fldinst",    "footer",   "footerf",  "footerl",  "footerr",  "footnote",  "generator",  "header",
-    "headerf",    "headerl",  "headerr",  "info",     "keywords", "listtable", "listoverridetable",
-    "object",     "operator", "pict",     "printim",  "revtbl",   "revtim",    "rsidtbl",    "stylesheet",
-    "subject",    "template", "title",    "xmlnstbl",
+    "annotation", "author",  "buptim",   "category", "comment",  "company",   "creatim",           "doccomm",
+    "fldinst",    "footer",  "footerf",  "footerl",  "footerr",  "footnote",  "generator",         "header",
+    "headerf",    "headerl", "headerr",  "info",     "keywords", "listtable", "listoverridetable", "object",
+    "operator",   "pict",    "printim",  "revtbl",   "revtim",   "rsidtbl",   "stylesheet",        "subject",
+    "template",   "title",   "xmlnstbl",
 };
 
 // Code page 1252 from 0x80 to 0x9F; 0 where it has no character.
@@ -183,10 +183,8 @@ std::size_t TRtfReader::StartControl()
 void TRtfReader::ReadControl()
 {
     const std::size_t start = StartControl();
-    if (IsLetter(FText[FPos]))
-        ApplyWord(ReadWord(start));
-    else
-        ReadSymbol(start);
+    if (IsLetter(FText[FPos])) ApplyWord(ReadWord(start));
+    else ReadSymbol(start);
 }
 
 void TRtfReader::ReadSymbol(std::size_t start)
@@ -201,7 +199,7 @@ void TRtfReader::ReadSymbol(std::size_t start)
     case '~': Char(0xA0); break;
     case '\r':
     case '\n': EndParagraph(); break;
-    default: break;  // optional hyphens, index marks and the like show nothing
+    default: break; // optional hyphens, index marks and the like show nothing
     }
 }
 
@@ -281,10 +279,8 @@ void TRtfReader::ApplyWord(const TWord& word)
     if (const char32_t symbol = SymbolOf(word.Name)) return Char(symbol);
     // Every other word, \pard among them (no paragraph formatting is kept),
     // changes nothing here.
-    if (Current().Destination == dText)
-        ApplyFormatWord(word);
-    else
-        ApplyTableWord(word);
+    if (Current().Destination == dText) ApplyFormatWord(word);
+    else ApplyTableWord(word);
 }
 
 void TRtfReader::ApplyFormatWord(const TWord& word)
@@ -326,8 +322,8 @@ void TRtfReader::SetSize(const TWord& word)
 {
     const int size = word.HasParameter ? word.Parameter : kDefaultSize;
     if (size < 1 || size > kMaxSize)
-        Fail(word.Start, "'" + std::string(word.Text) + "' is not a size from 1 to " + std::to_string(kMaxSize) +
-                             " half-points");
+        Fail(word.Start,
+             "'" + std::string(word.Text) + "' is not a size from 1 to " + std::to_string(kMaxSize) + " half-points");
     Current().Size = size;
 }
 
@@ -399,10 +395,8 @@ void TRtfReader::Deliver(char32_t code)
     switch (Current().Destination) {
     case dText: AppendText(code); break;
     case dFontTable:
-        if (code == ';')
-            EndFontEntry();
-        else
-            AppendUtf8(FFontName, code);
+        if (code == ';') EndFontEntry();
+        else AppendUtf8(FFontName, code);
         break;
     case dColorTable:
         if (code == ';') EndColorEntry();

@@ -29,17 +29,17 @@ private:
         TDestination Destination = dText;
         bool Bold = false;
         int Size = 24;
-        int Color = -1;  // index into the colour table; -1: the view's own
-        int Font = -1;   // number in the font table; -1: the view's own
-        int FallbackLength = 1;  // \ucN: the characters after a \uN that stand in for it
+        int Color = -1;         // index into the colour table; -1: the view's own
+        int Font = -1;          // number in the font table; -1: the view's own
+        int FallbackLength = 1; // \ucN: the characters after a \uN that stand in for it
         std::size_t OpenedAt = 0;
         bool SameLook(const TGroup& other) const;
     };
     struct TWord {
         std::string_view Name;
-        std::string_view Text;  // as written, for errors
+        std::string_view Text; // as written, for errors
         bool HasParameter = false;
-        int Parameter = 0;  // 0 when none is written
+        int Parameter = 0; // 0 when none is written
         std::size_t Start = 0;
     };
 
@@ -82,13 +82,13 @@ private:
     std::size_t FPos = 0;
     std::vector<TGroup> FGroups;
     TRtfDocument FDocument;
-    TGroup FRunLook;  // the look of the paragraph's last run, which takes more text of it
+    TGroup FRunLook; // the look of the paragraph's last run, which takes more text of it
     std::map<int, std::string> FFonts;
-    int FFontEntry = -1;     // the font table entry being read
+    int FFontEntry = -1; // the font table entry being read
     std::string FFontName;
     std::vector<std::optional<TColor>> FColors;
-    TColor FColorEntry = 0;  // the colour table entry being read
+    TColor FColorEntry = 0; // the colour table entry being read
     bool FColorGiven = false;
-    int FFallbackLeft = 0;        // characters of the last \uN's fallback still to skip
-    char16_t FHighSurrogate = 0;  // the first half of a pair, waiting for its second
+    int FFallbackLeft = 0;       // characters of the last \uN's fallback still to skip
+    char16_t FHighSurrogate = 0; // the first half of a pair, waiting for its second
 };

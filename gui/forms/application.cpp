@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QShortcut>

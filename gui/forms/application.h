@@ -68,8 +68,8 @@ private:
 
     std::unique_ptr<QApplication> FQt;
     std::future<std::vector<QImage>> FIconImages;
-    std::unique_ptr<TEventBridge> FBridge;  // Qt's events to the controls' messages
-    std::set<std::string> FShownErrors;  // errors whose message box is up or on its way
+    std::unique_ptr<TEventBridge> FBridge; // Qt's events to the controls' messages
+    std::set<std::string> FShownErrors;    // errors whose message box is up or on its way
     std::vector<TForm*> FForms;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;

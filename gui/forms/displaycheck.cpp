@@ -35,5 +35,6 @@ void RequireDisplay()
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!answers)
-        throw std::runtime_error("cannot open the display \"" + display + "\": it does not answer, so there is no screen to show the program on");
+        throw std::runtime_error("cannot open the display \"" + display +
+                                 "\": it does not answer, so there is no screen to show the program on");
 }

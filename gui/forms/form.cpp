@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "gui/forms/application.h"
 #include "gui/description/descriptionloader.h"
+#include "gui/forms/application.h"
 #include "gui/forms/formwindow.h"
 #include "gui/forms/mainmenu.h"
 #include "gui/forms/screen.h"
@@ -317,7 +317,8 @@ void TForm::VisibleChanged()
 void TForm::PlaceByPosition()
 {
     auto centreOn = [this](const TRect& area) {
-        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(),
+                  Height());
     };
     const TForm* mainForm = Application ? Application->MainForm() : nullptr;
     switch (FPosition) {
@@ -378,9 +379,9 @@ void TForm::TakeBoundsFromWindow()
     // maximized: such a window keeps the frame expected for its style.
     if (normal && !FSizedByState && (!FFramed || frame != FRealFrame) && CorrectFrame(frame)) return;
     const TRect expected = Frame();
-    const QRect outer = normal && FSizedByState
-                            ? window->geometry().adjusted(-expected.Left, -expected.Top, expected.Right, expected.Bottom)
-                            : window->frameGeometry();
+    const QRect outer = normal && FSizedByState ? window->geometry().adjusted(-expected.Left, -expected.Top,
+                                                                              expected.Right, expected.Bottom)
+                                                : window->frameGeometry();
     // The user's resizing replaces any client size the program set.
     if (normal && !FSizedByState && outer.width() != Width()) FClientWidthSet.reset();
     if (normal && !FSizedByState && outer.height() != Height()) FClientHeightSet.reset();

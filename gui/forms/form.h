@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/core/borderstyle.h"
 #include "gui/controls/wincontrol.h"
+#include "gui/core/borderstyle.h"
 #include "gui/core/events.h"
 #include "gui/description/publishedmembers.h"
 
@@ -16,10 +16,15 @@ class TFormWindow;
 enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle : unsigned char { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TPosition : unsigned char {
-    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-    poMainFormCenter, poOwnerFormCenter
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
 };
-
 
 // A top-level window. Left, Top, Width and Height are its outer rectangle,
 // frame and caption included; ClientWidth and ClientHeight the inside,
@@ -28,7 +33,6 @@ class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
-
 
     void SetCaption(const std::string& value) override;
     TMainMenu* Menu() const { return FMenu; }
@@ -131,12 +135,12 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FTakingBounds = false;
-    bool FFramed = false;     // the window manager has framed the window
-    TRect FRealFrame;         // the frame it gave, once FFramed
+    bool FFramed = false; // the window manager has framed the window
+    TRect FRealFrame;     // the frame it gave, once FFramed
     bool FShownBefore = false;
-    bool FSizedByState = false;  // the window has been maximized or minimized
+    bool FSizedByState = false; // the window has been maximized or minimized
     bool FFittingClient = false;
-    std::optional<int> FClientWidthSet;   // the width was last set as this client width
-    std::optional<int> FClientHeightSet;  // the height likewise
+    std::optional<int> FClientWidthSet;  // the width was last set as this client width
+    std::optional<int> FClientHeightSet; // the height likewise
     TPublishedMembers FPublished;
 };

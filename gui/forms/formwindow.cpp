@@ -4,9 +4,9 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include "gui/controls/paintwidget.h"
 #include "gui/core/guardedcall.h"
 #include "gui/forms/form.h"
-#include "gui/controls/paintwidget.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ void TFormWindow::ActivateWhenShown()
 bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FClient && event->type() == QEvent::Paint) FAwaitsPaint = false;
-    if (FActivationPending && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (FActivationPending && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
         FActivationPending = false;
         watched->removeEventFilter(this);
         activateWindow();

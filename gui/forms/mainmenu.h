@@ -10,12 +10,11 @@ public:
     explicit TMainMenu(TComponent* owner);
     ~TMainMenu() override;
 
-
     TMenuItem* Items() { return FItems; }
 
     // The form's menu bar shows this menu from now on (null: none).
     void AttachTo(QMenuBar* bar);
 
 private:
-    TMenuItem* FItems;  // the root; its entries are the bar's menus
+    TMenuItem* FItems; // the root; its entries are the bar's menus
 };

@@ -16,7 +16,6 @@ public:
     explicit TMenuItem(TComponent* owner);
     ~TMenuItem() override;
 
-
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& value);
     bool Checked() const { return FChecked; }
@@ -56,7 +55,7 @@ private:
     bool FVisible = true;
     TMenuItem* FParent = nullptr;
     std::vector<TMenuItem*> FItems;
-    QWidget* FContainer = nullptr;  // the menu bar or menu showing this entry
+    QWidget* FContainer = nullptr; // the menu bar or menu showing this entry
     QAction* FAction = nullptr;
     QMenu* FSubMenu = nullptr;
 };

@@ -2,42 +2,47 @@
 
 #include "gui/controls/button.h"
 #include "gui/controls/combobox.h"
-#include "gui/description/componentkind.h"
 #include "gui/controls/custompanel.h"
 #include "gui/controls/edit.h"
-#include "gui/forms/form.h"
-#include "gui/graphics/jpegimage.h"
 #include "gui/controls/label.h"
-#include "gui/forms/mainmenu.h"
 #include "gui/controls/memo.h"
 #include "gui/controls/richedit.h"
+#include "gui/description/componentkind.h"
+#include "gui/forms/form.h"
+#include "gui/forms/mainmenu.h"
+#include "gui/graphics/jpegimage.h"
 
 namespace {
 
 const TIdentValues kAligns{{"alNone", alNone}, {"alTop", alTop},     {"alBottom", alBottom},
                            {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}};
 const TIdentValues kAnchors{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
-const TIdentValues kBiDiModes{{"bdLeftToRight", 0}, {"bdRightToLeft", 1}, {"bdRightToLeftNoAlign", 2},
-                              {"bdRightToLeftReadingOnly", 3}};
+const TIdentValues kBiDiModes{
+    {"bdLeftToRight", 0}, {"bdRightToLeft", 1}, {"bdRightToLeftNoAlign", 2}, {"bdRightToLeftReadingOnly", 3}};
 const TIdentValues kCursors{{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}};
-const TIdentValues kFontStyles{{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
-                               {"fsStrikeOut", fsStrikeOut}};
+const TIdentValues kFontStyles{
+    {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
 const TIdentValues kCharsets{{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}};
-const TIdentValues kAlignments{{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify},
-                               {"taCenter", taCenter}};
+const TIdentValues kAlignments{
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 const TIdentValues kBevels{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 const TIdentValues kBorderStyles{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
-const TIdentValues kFormBorderStyles{{"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
-                                     {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+const TIdentValues kFormBorderStyles{
+    {"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+    {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
 const TIdentValues kWindowStates{{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
 const TIdentValues kFormStyles{{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}};
-const TIdentValues kPositions{{"poDesigned", poDesigned},           {"poDefault", poDefault},
-                              {"poDefaultPosOnly", poDefaultPosOnly}, {"poDefaultSizeOnly", poDefaultSizeOnly},
-                              {"poScreenCenter", poScreenCenter},   {"poDesktopCenter", poDesktopCenter},
-                              {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}};
+const TIdentValues kPositions{{"poDesigned", poDesigned},
+                              {"poDefault", poDefault},
+                              {"poDefaultPosOnly", poDefaultPosOnly},
+                              {"poDefaultSizeOnly", poDefaultSizeOnly},
+                              {"poScreenCenter", poScreenCenter},
+                              {"poDesktopCenter", poDesktopCenter},
+                              {"poMainFormCenter", poMainFormCenter},
+                              {"poOwnerFormCenter", poOwnerFormCenter}};
 const TIdentValues kComboStyles{{"csDropDown", csDropDown}, {"csSimple", csSimple}, {"csDropDownList", csDropDownList}};
-const TIdentValues kScrollStyles{{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical},
-                                 {"ssBoth", ssBoth}};
+const TIdentValues kScrollStyles{
+    {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
 
 void SetConstraint(TControl& control, int TSizeConstraints::*limit, int value)
 {
@@ -75,14 +80,16 @@ void RegisterControl()
     kind.Custom<TControl>(
         "Cursor", TPropertyType::Integer,
         [](TControl& c, const TPropertyValue& v) { c.SetCursor(TComponentKind::CheckedInt(v.Integer)); }, kCursors);
-    const std::pair<const char*, int TSizeConstraints::*> limits[] = {{"Constraints.MinWidth", &TSizeConstraints::MinWidth},
-                                                                     {"Constraints.MinHeight", &TSizeConstraints::MinHeight},
-                                                                     {"Constraints.MaxWidth", &TSizeConstraints::MaxWidth},
-                                                                     {"Constraints.MaxHeight", &TSizeConstraints::MaxHeight}};
+    const std::pair<const char*, int TSizeConstraints::*> limits[] = {
+        {"Constraints.MinWidth", &TSizeConstraints::MinWidth},
+        {"Constraints.MinHeight", &TSizeConstraints::MinHeight},
+        {"Constraints.MaxWidth", &TSizeConstraints::MaxWidth},
+        {"Constraints.MaxHeight", &TSizeConstraints::MaxHeight}};
     for (const auto& entry : limits)
-        kind.Custom<TControl>(entry.first, TPropertyType::Integer, [limit = entry.second](TControl& c, const TPropertyValue& v) {
-            SetConstraint(c, limit, TComponentKind::CheckedInt(v.Integer));
-        });
+        kind.Custom<TControl>(entry.first, TPropertyType::Integer,
+                              [limit = entry.second](TControl& c, const TPropertyValue& v) {
+                                  SetConstraint(c, limit, TComponentKind::CheckedInt(v.Integer));
+                              });
 }
 
 void RegisterStandardKindsOnce()
@@ -184,10 +191,12 @@ TComponentKind& AddColorAndFont(TComponentKind& kind)
         .Boolean("ParentFont", &TControl::SetParentFont)
         .Custom<TControl>("Font.Name", TPropertyType::String,
                           [](TControl& c, const TPropertyValue& v) { c.Font().SetName(v.Text); })
-        .Custom<TControl>("Font.Height", TPropertyType::Integer,
-                          [](TControl& c, const TPropertyValue& v) { c.Font().SetHeight(TComponentKind::CheckedInt(v.Integer)); })
-        .Custom<TControl>("Font.Color", TPropertyType::Color,
-                          [](TControl& c, const TPropertyValue& v) { c.Font().SetColor(static_cast<TColor>(v.Integer)); })
+        .Custom<TControl>(
+            "Font.Height", TPropertyType::Integer,
+            [](TControl& c, const TPropertyValue& v) { c.Font().SetHeight(TComponentKind::CheckedInt(v.Integer)); })
+        .Custom<TControl>(
+            "Font.Color", TPropertyType::Color,
+            [](TControl& c, const TPropertyValue& v) { c.Font().SetColor(static_cast<TColor>(v.Integer)); })
         .Custom<TControl>(
             "Font.Style", TPropertyType::Set,
             [](TControl& c, const TPropertyValue& v) { c.Font().SetStyle(static_cast<TFontStyles>(v.Integer)); },

@@ -24,5 +24,5 @@ private:
 
     bool FEnabled = false;
     int FInterval = 1000;
-    int FId = 0;  // the running timer of the source, 0 when none runs
+    int FId = 0; // the running timer of the source, 0 when none runs
 };

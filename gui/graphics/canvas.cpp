@@ -32,7 +32,7 @@ bool InsideEllipse(double left, double top, double width, double height, double 
 
 struct TSpan {
     int From = 0;
-    int To = 0;  // exclusive
+    int To = 0; // exclusive
     bool Empty() const { return To <= From; }
     bool Holds(int x) const { return x >= From && x < To; }
 };
@@ -74,8 +74,8 @@ template <class Inside> void TCanvas::FillShape(const TRect& box, Inside inside)
             TSpan inner{row.From + width, row.To - width};
             bool nearTopOrBottom = false;
             for (int k = 1; k <= width; ++k) {
-                for (const auto& near : {spans[static_cast<std::size_t>(r + width - k)],
-                                         spans[static_cast<std::size_t>(r + width + k)]}) {
+                for (const auto& near :
+                     {spans[static_cast<std::size_t>(r + width - k)], spans[static_cast<std::size_t>(r + width + k)]}) {
                     nearTopOrBottom = nearTopOrBottom || near.Empty();
                     inner = {std::max(inner.From, near.From), std::min(inner.To, near.To)};
                 }
@@ -120,8 +120,8 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidt
 {
     const double cw = std::min(cornerWidth, right - left), ch = std::min(cornerHeight, bottom - top);
     FillShape({left, top, right, bottom}, [=](double x, double y) {
-        const bool nearLeft = x < left + cw / 2, nearRight = x > right - cw / 2;
-        const bool nearTop = y < top + ch / 2, nearBottom = y > bottom - ch / 2;
+        const bool nearLeft = x<left + cw / 2, nearRight = x> right - cw / 2;
+        const bool nearTop = y<top + ch / 2, nearBottom = y> bottom - ch / 2;
         if (!(nearLeft || nearRight) || !(nearTop || nearBottom)) return true;
         const double ex = nearLeft ? left : right - cw, ey = nearTop ? top : bottom - ch;
         return InsideEllipse(ex, ey, cw, ch, x, y);
@@ -236,7 +236,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
     const int x0 = std::max(target.left(), 0), x1 = std::min(target.right() + 1, FImage->width());
     if (x1 <= x0) return;
     for (int row = std::max(target.top(), 0); row < std::min(target.bottom() + 1, FImage->height()); ++row) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row - target.top())) + (x0 - target.left());
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row - target.top())) + (x0 - target.left());
         std::memcpy(reinterpret_cast<std::uint32_t*>(FImage->scanLine(row)) + x0, from,
                     static_cast<std::size_t>(x1 - x0) * 4);
     }
@@ -253,8 +254,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     const QRect target = DeviceRect(dest);
     const double sx = static_cast<double>(target.width()) / whole.width();
     const double sy = static_cast<double>(target.height()) / whole.height();
-    const QRectF place(target.left() + (from.left() - whole.left()) * sx, target.top() + (from.top() - whole.top()) * sy,
-                       from.width() * sx, from.height() * sy);
+    const QRectF place(target.left() + (from.left() - whole.left()) * sx,
+                       target.top() + (from.top() - whole.top()) * sy, from.width() * sx, from.height() * sy);
     // Taken out first: source may read the very surface this canvas draws on.
     const QImage pixels = view.Image->copy(from);
     WithDevicePainter([&](QPainter& painter) {
@@ -291,7 +292,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 
 void TCanvas::TextRect(const TRect& rect, const std::string& text, TAlignment alignment)
 {
-    const Qt::Alignment horizontal = alignment == taCenter        ? Qt::AlignHCenter
+    const Qt::Alignment horizontal = alignment == taCenter         ? Qt::AlignHCenter
                                      : alignment == taRightJustify ? Qt::AlignRight
                                                                    : Qt::AlignLeft;
     WithPainter([&](QPainter& painter) {

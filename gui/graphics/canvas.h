@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "gui/core/geometry.h"
 #include "gui/graphics/brush.h"
 #include "gui/graphics/font.h"
-#include "gui/core/geometry.h"
 #include "gui/graphics/pen.h"
 
 class QImage;
@@ -103,7 +103,7 @@ private:
     TPoint Offset() const;
 
     QPainter* FPainter = nullptr;
-    QImage* FImage = nullptr;             // a bitmap's own pixels
-    const QImage* FSurface = nullptr;     // a window's surface to read back, while a control paints
-    TRect FArea;                          // the control's rectangle in its window, while it paints
+    QImage* FImage = nullptr;         // a bitmap's own pixels
+    const QImage* FSurface = nullptr; // a window's surface to read back, while a control paints
+    TRect FArea;                      // the control's rectangle in its window, while it paints
 };

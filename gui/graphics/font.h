@@ -16,7 +16,6 @@ constexpr int ANSI_CHARSET = 0;
 // (negative: the characters without internal leading), style and colour.
 class TFont : public TObject {
 public:
-
     const std::string& Name() const { return FName; }
     int Height() const { return FHeight; }
     // The size in points on the 96 pixels-per-inch screen the descriptions

@@ -12,7 +12,6 @@ class TCanvas;
 // size and draws itself scaled into a rectangle.
 class TGraphic : public TObject {
 public:
-
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     bool Empty() const { return Width() <= 0 || Height() <= 0; }

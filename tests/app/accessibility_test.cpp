@@ -45,7 +45,10 @@ protected:
     }
     void TearDown() override { QAccessible::installUpdateHandler(previous_); }
 
-    static QAccessibleInterface* Of(TWinControl& control) { return QAccessible::queryAccessibleInterface(control.Handle()); }
+    static QAccessibleInterface* Of(TWinControl& control)
+    {
+        return QAccessible::queryAccessibleInterface(control.Handle());
+    }
 
     // The child of a window's interface with this name.
     static QAccessibleInterface* Child(TWinControl& window, const std::string& name)
@@ -61,7 +64,8 @@ protected:
         std::vector<std::string> names;
         auto* parent = Of(window);
         for (int i = 0; i < parent->childCount(); ++i)
-            if (parent->child(i)->role() == role) names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+            if (parent->child(i)->role() == role)
+                names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
         return names;
     }
 
@@ -83,8 +87,8 @@ TEST_F(Accessibility, TheBoardPictureHoldsEachCircleAsAButtonDescribedByItsKindM
         const char* description;
     };
     const TCase cases[] = {
-        {"Base Address", "Settings"},     {"IRQ Level", "Settings"},       {"Upgrade Connector", "Settings"},
-        {"PPI 1 Connector", "Options"},   {"PPI 0 Connector", "Options"},  {"Counter/Timer Connector", "Options"},
+        {"Base Address", "Settings"},   {"IRQ Level", "Settings"},      {"Upgrade Connector", "Settings"},
+        {"PPI 1 Connector", "Options"}, {"PPI 0 Connector", "Options"}, {"Counter/Timer Connector", "Options"},
     };
     auto& board = *form_->BoardImage1;
     EXPECT_EQ(Of(board)->role(), QAccessible::Graphic);
@@ -109,13 +113,15 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     EXPECT_TRUE(form_->BaseHighlight->Pinned());
     EXPECT_TRUE(circle->state().checked);
     EXPECT_TRUE(circle->state().pressed);
-    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}), Heard().end());
+    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
+              Heard().end());
 
     Heard().clear();
     Press(circle);
     EXPECT_FALSE(form_->BaseHighlight->PopupShowing());
     EXPECT_FALSE(circle->state().checked);
-    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}), Heard().end());
+    EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
+              Heard().end());
 }
 
 TEST_F(Accessibility, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabelsAndClosedAsTheAddressSays)
@@ -126,7 +132,7 @@ TEST_F(Accessibility, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabe
     // First the feedback label, empty while the box says the address itself.
     EXPECT_EQ(Names(panel, QAccessible::StaticText), (std::vector<std::string>{"", "A5", "A6", "A7", "A8", "A9"}));
     EXPECT_EQ(Child(panel, "Base address (hex)"), Of(*form_->BaseEdit));
-    const bool closed[] = {true, true, true, false, false};  // 300: A8 and A9 set
+    const bool closed[] = {true, true, true, false, false}; // 300: A8 and A9 set
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         const std::string name = "A" + std::to_string(5 + k);
@@ -134,8 +140,9 @@ TEST_F(Accessibility, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabe
         ASSERT_TRUE(jumper);
         EXPECT_EQ(jumper->state().checked, closed[k]);
         EXPECT_TRUE(jumper->state().focusable);
-        EXPECT_EQ(jumper->rect(), QRect(panel.Handle()->mapToGlobal(QPoint(BaseJumpers[k]->Left(), BaseJumpers[k]->Top())),
-                                        QSize(BaseJumpers[k]->Width(), BaseJumpers[k]->Height())));
+        EXPECT_EQ(jumper->rect(),
+                  QRect(panel.Handle()->mapToGlobal(QPoint(BaseJumpers[k]->Left(), BaseJumpers[k]->Top())),
+                        QSize(BaseJumpers[k]->Width(), BaseJumpers[k]->Height())));
         EXPECT_EQ(Of(panel)->childAt(jumper->rect().center().x(), jumper->rect().center().y()), jumper);
     }
 }

@@ -17,7 +17,7 @@ const TAddressCase kAddresses[] = {
     {"300", true, "", 0x300},
     {"310", true, "300", 0x300},
     {"2A8", true, "2A0", 0x2A0},
-    {"2a0", true, "", 0x2A0},  // the same address in lower case
+    {"2a0", true, "", 0x2A0}, // the same address in lower case
     {"2a8", true, "2A0", 0x2A0},
     {"0", true, "", 0x000},
     {"1F", true, "0", 0x000},
@@ -26,9 +26,9 @@ const TAddressCase kAddresses[] = {
     {"FFFF", true, "3E0", 0x3E0},
     {"FFFFFFFF", true, "3E0", 0x3E0},
     {"00000000300", true, "300", 0x300},
-    {"000000001FFFFFFF", true, "3E0", 0x3E0},  // eight significant digits after many zeros
+    {"000000001FFFFFFF", true, "3E0", 0x3E0}, // eight significant digits after many zeros
     {"0000", true, "0", 0x000},
-    {"100000000", false, "", 0},  // nine significant digits
+    {"100000000", false, "", 0}, // nine significant digits
     {"FFFFFFFFF", false, "", 0},
     {"", false, "", 0},
     {" 300", false, "", 0},
@@ -41,8 +41,8 @@ const TAddressCase kAddresses[] = {
     {"300h", false, "", 0},
     {"G", false, "", 0},
     {"30\t", false, "", 0},
-    {"3\xc3\xa9", false, "", 0},  // a letter beyond ASCII
-    {"\xef\xbc\x93", false, "", 0},  // a full-width digit three
+    {"3\xc3\xa9", false, "", 0},    // a letter beyond ASCII
+    {"\xef\xbc\x93", false, "", 0}, // a full-width digit three
 };
 
 TEST(BaseAddress, ParsesMasksToTheDecodedLinesAndReportsFeedback)
@@ -81,17 +81,15 @@ TEST(BaseAddress, KeystrokesKeepHexDigitsAndBackspaceAndFoldLowerCaseLetters)
     struct TKeyCase {
         const char* what;
         TKeyChar typed;
-        TKeyChar taken;  // 0: the box ignores it
+        TKeyChar taken; // 0: the box ignores it
     };
     const TKeyCase cases[] = {
-        {"digit 0", u'0', u'0'},   {"digit 9", u'9', u'9'},   {"A", u'A', u'A'},
-        {"F", u'F', u'F'},         {"a", u'a', u'A'},         {"f", u'f', u'F'},
-        {"G", u'G', 0},            {"g", u'g', 0},            {"blank", u' ', 0},
-        {"minus", u'-', 0},        {"plus", u'+', 0},         {"dollar", u'$', 0},
-        {"x", u'x', 0},            {"Enter", u'\r', 0},       {"line feed", u'\n', 0},
-        {"Escape", 0x1B, 0},       {"Ctrl+A", 0x01, 0},       {"Ctrl+V", 0x16, 0},
-        {"Tab", u'\t', 0},         {"Backspace", u'\b', u'\b'}, {"e acute", 0xE9, 0},
-        {"full-width A", 0xFF21, 0}, {"null", 0, 0},
+        {"digit 0", u'0', u'0'}, {"digit 9", u'9', u'9'},     {"A", u'A', u'A'},       {"F", u'F', u'F'},
+        {"a", u'a', u'A'},       {"f", u'f', u'F'},           {"G", u'G', 0},          {"g", u'g', 0},
+        {"blank", u' ', 0},      {"minus", u'-', 0},          {"plus", u'+', 0},       {"dollar", u'$', 0},
+        {"x", u'x', 0},          {"Enter", u'\r', 0},         {"line feed", u'\n', 0}, {"Escape", 0x1B, 0},
+        {"Ctrl+A", 0x01, 0},     {"Ctrl+V", 0x16, 0},         {"Tab", u'\t', 0},       {"Backspace", u'\b', u'\b'},
+        {"e acute", 0xE9, 0},    {"full-width A", 0xFF21, 0}, {"null", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

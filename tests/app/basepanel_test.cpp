@@ -134,8 +134,8 @@ TEST(BasePanel, FocusMovingToTheOtherControlsAndBackBuildsNothingMoreAndKeepsEve
 
 struct TBoxCase {
     const char* input;
-    const char* text;  // what the box then holds
-    bool parses;       // white, or grey with the feedback and jumpers of 300 kept
+    const char* text; // what the box then holds
+    bool parses;      // white, or grey with the feedback and jumpers of 300 kept
     const char* feedback;
     unsigned openBits;
 };
@@ -165,8 +165,12 @@ TEST(BasePanel, TypedAddressesSetTheFeedbackAndTheJumpersAndOnlyHexDigitsGetIn)
         // The ninth digit: grey, with what "10000000" showed.
         {"100000000", "100000000", false, "0", 0},
         {"", "", false, "", 0x300},
-        {"2 -G+$x\r\x1b\x01\x16" "a8", "2A8", true, "2A0", 0x2A0},
-        {"2\xc3\xa9\xef\xbc\x93" "a8", "2A8", true, "2A0", 0x2A0},  // letters and digits beyond ASCII
+        {"2 -G+$x\r\x1b\x01\x16"
+         "a8",
+         "2A8", true, "2A0", 0x2A0},
+        {"2\xc3\xa9\xef\xbc\x93"
+         "a8",
+         "2A8", true, "2A0", 0x2A0}, // letters and digits beyond ASCII
         {"3e0\b\b", "3", true, "0", 0},
         {"abcdef", "ABCDEF", true, "1E0", 0x1E0},
     };
@@ -191,7 +195,7 @@ TEST(BasePanel, PastedTextsGoUnfilteredAndOneThatDoesNotParseOnlyTurnsTheBoxGrey
         {"3\t0", "3\t0", false, "", 0x300},
         {"100000000", "100000000", false, "", 0x300},
         {longText.c_str(), longText.c_str(), false, "", 0x300},
-        {"2a8", "2a8", true, "2A0", 0x2A0},  // not folded: no keystroke came
+        {"2a8", "2a8", true, "2A0", 0x2A0}, // not folded: no keystroke came
         {"00000000310", "00000000310", true, "300", 0x300},
         {"2a0", "2a0", true, "", 0x2A0},
     };
@@ -216,7 +220,7 @@ TEST(BasePanel, AJumperClickWritesTheJumpersAddressAndSelectsItsFirstThreeCharac
 {
     struct TClickCase {
         const char* what;
-        const char* typed;  // after clearing; null keeps "300"
+        const char* typed; // after clearing; null keeps "300"
         const char* pasted;
         std::vector<int> clicks;
         const char* text;

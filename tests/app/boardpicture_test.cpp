@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gui/description/descriptionparser.h"
+#include "gui/forms/resources.h"
 #include "gui/graphics/jpegimage.h"
 #include "gui/graphics/picture.h"
-#include "gui/forms/resources.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ std::vector<TSegment> Segments(const std::vector<std::uint8_t>& jpeg)
         segments.push_back({marker, std::vector<std::uint8_t>(jpeg.begin() + at + 4, jpeg.begin() + at + 2 + length)});
         at += 2 + length;
         if (marker != 0xDA) continue;
-        while (at + 1 < jpeg.size() && !(jpeg[at] == 0xFF && jpeg[at + 1] != 0 && (jpeg[at + 1] < 0xD0 || jpeg[at + 1] > 0xD7)))
+        while (at + 1 < jpeg.size() &&
+               !(jpeg[at] == 0xFF && jpeg[at + 1] != 0 && (jpeg[at + 1] < 0xD0 || jpeg[at + 1] > 0xD7)))
             ++at;
     }
     return segments;
@@ -60,7 +61,8 @@ TEST(BoardPicture, IsCarriedInThreeFields)
     ASSERT_GT(value.size(), 15u);
     EXPECT_EQ(value[0], 10);
     EXPECT_EQ(std::string(value.begin() + 1, value.begin() + 11), "TJPEGImage");
-    const std::uint32_t count = value[11] | value[12] << 8 | value[13] << 16 | static_cast<std::uint32_t>(value[14]) << 24;
+    const std::uint32_t count =
+        value[11] | value[12] << 8 | value[13] << 16 | static_cast<std::uint32_t>(value[14]) << 24;
     EXPECT_EQ(count, value.size() - 15);
 }
 

@@ -28,7 +28,10 @@ protected:
         delete FMain;
         Application->OnIdle = nullptr;
     }
-    void WaitForBuild() { ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })); }
+    void WaitForBuild()
+    {
+        ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; }));
+    }
 
     TManualTimers FTimers;
     TMainForm* FMain = nullptr;
@@ -43,8 +46,10 @@ struct CommandCase {
 };
 
 const CommandCase kCommands[] = {
-    {"How to use this program", &TMainForm::Howtousethisprogram1Click, [](TSetupSupporter& s) -> TForm* { return s.HelpForm(); }},
-    {"Technical Support", &TMainForm::TechnicalSupport1Click, [](TSetupSupporter& s) -> TForm* { return s.TechForm(); }},
+    {"How to use this program", &TMainForm::Howtousethisprogram1Click,
+     [](TSetupSupporter& s) -> TForm* { return s.HelpForm(); }},
+    {"Technical Support", &TMainForm::TechnicalSupport1Click,
+     [](TSetupSupporter& s) -> TForm* { return s.TechForm(); }},
 };
 
 TEST_F(MainWindowStartUp, HelpCommandsBeforeTheBuildDoNothing)

@@ -12,9 +12,9 @@ struct TItemCase {
 };
 
 const TItemCase kItems[] = {
-    {"no item", -1, -1}, {"None", 0, -1},   {"IRQ3", 1, 0},   {"IRQ4", 2, 1},    {"IRQ5", 3, 2},
-    {"IRQ6", 4, 3},      {"IRQ7", 5, 4},    {"IRQ9", 6, 5},   {"IRQ10", 7, 6},   {"IRQ11", 8, 7},
-    {"IRQ12", 9, 8},     {"IRQ14", 10, 9},  {"IRQ15", 11, 10}, {"past the end", 12, -1},
+    {"no item", -1, -1}, {"None", 0, -1},  {"IRQ3", 1, 0},    {"IRQ4", 2, 1},           {"IRQ5", 3, 2},
+    {"IRQ6", 4, 3},      {"IRQ7", 5, 4},   {"IRQ9", 6, 5},    {"IRQ10", 7, 6},          {"IRQ11", 8, 7},
+    {"IRQ12", 9, 8},     {"IRQ14", 10, 9}, {"IRQ15", 11, 10}, {"past the end", 12, -1},
 };
 
 TEST(IrqLevel, EachItemClosesExactlyTheJumperOfItsLine)

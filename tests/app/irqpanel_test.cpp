@@ -15,7 +15,7 @@ namespace {
 
 // The panel entered through its IRQ box, where the user starts.
 struct TIrqPanel : TPanelHost {
-    int changes = 0;  // change events of the box
+    int changes = 0; // change events of the box
 
     TIrqPanel() : TPanelHost(&TMainForm::IRQPanel)
     {
@@ -44,7 +44,8 @@ struct TIrqPanel : TPanelHost {
         for (int i = 0; i < panel.ControlCount(); ++i)
             if (auto* label = dynamic_cast<TLabel*>(panel.Controls(i)); label && label->Caption() == row)
                 for (auto* jumper : IRQJumpers)
-                    if (jumper->Top() <= label->Top() && label->Top() < jumper->Top() + jumper->Height()) return *jumper;
+                    if (jumper->Top() <= label->Top() && label->Top() < jumper->Top() + jumper->Height())
+                        return *jumper;
         throw std::runtime_error("no jumper in row " + row);
     }
 
@@ -64,8 +65,8 @@ TEST(IrqPanel, TheFirstEntryNumbersTheJumpersAndChoosesNoneWithoutAChangeEvent)
     TIrqPanel f;
     ASSERT_EQ(f.entries, 1);
     const std::vector<TTwoJumper*> inOrder{f.main->IRQ0, f.main->IRQ1, f.main->IRQ2, f.main->IRQ3,
-                                          f.main->IRQ4, f.main->IRQ5, f.main->IRQ6, f.main->IRQ7,
-                                          f.main->IRQ8, f.main->IRQ9, f.main->IRQ10};
+                                           f.main->IRQ4, f.main->IRQ5, f.main->IRQ6, f.main->IRQ7,
+                                           f.main->IRQ8, f.main->IRQ9, f.main->IRQ10};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(IRQJumpers[i], inOrder[i]) << "entry " << i;
         EXPECT_EQ(IRQJumpers[i]->Tag(), i + 1) << "entry " << i;
@@ -80,13 +81,13 @@ TEST(IrqPanel, TheFirstEntryNumbersTheJumpersAndChoosesNoneWithoutAChangeEvent)
 // Each item of the list and the jumper it closes, named and by its row.
 struct TItemCase {
     const char* item;
-    const char* jumper;  // empty: none
+    const char* jumper; // empty: none
     const char* row;
 };
 
 const TItemCase kItems[] = {
-    {"IRQ3", "IRQ0", "3"},   {"IRQ4", "IRQ1", "4"},   {"IRQ5", "IRQ2", "5"},   {"IRQ6", "IRQ3", "6"},
-    {"IRQ7", "IRQ4", "7"},   {"IRQ9", "IRQ5", "9"},   {"IRQ10", "IRQ6", "10"}, {"IRQ11", "IRQ7", "11"},
+    {"IRQ3", "IRQ0", "3"},   {"IRQ4", "IRQ1", "4"},   {"IRQ5", "IRQ2", "5"},    {"IRQ6", "IRQ3", "6"},
+    {"IRQ7", "IRQ4", "7"},   {"IRQ9", "IRQ5", "9"},   {"IRQ10", "IRQ6", "10"},  {"IRQ11", "IRQ7", "11"},
     {"IRQ12", "IRQ8", "12"}, {"IRQ14", "IRQ9", "14"}, {"IRQ15", "IRQ10", "15"}, {"None", "", ""},
 };
 
@@ -95,7 +96,7 @@ TEST(IrqPanel, PickingAnItemFromTheListClosesExactlyTheJumperInItsRow)
     for (const auto& c : kItems) {
         SCOPED_TRACE(c.item);
         TIrqPanel f;
-        f.Pick("IRQ7");  // a choice to move away from
+        f.Pick("IRQ7"); // a choice to move away from
         f.Pick(c.item);
         EXPECT_EQ(f.changes, 2);
         EXPECT_EQ(f.Box().Text(), c.item);
@@ -114,7 +115,7 @@ TEST(IrqPanel, ClickingAJumperMovesTheChoiceAndClickingTheClosedOneChoosesNone)
         const char* what;
         std::vector<const char*> rows;
         const char* item;
-        const char* closed;  // empty: none
+        const char* closed; // empty: none
     };
     const TClickCase cases[] = {
         {"the jumper in row 9", {"9"}, "IRQ9", "IRQ5"},
@@ -138,16 +139,16 @@ TEST(IrqPanel, TypingIntoTheBoxLeavesTheJumpersFollowingTheIndexItReports)
 {
     struct TTypedCase {
         const char* keys;
-        bool leave;  // the focus then moves to the button
+        bool leave; // the focus then moves to the button
         int index;
-        const char* closed;  // empty: none
+        const char* closed; // empty: none
     };
     const TTypedCase cases[] = {
         {"IRQ5", false, 3, "IRQ2"},
         {"IRQ15", false, 11, "IRQ10"},
         {"None", false, 0, ""},
         {"IRQ", false, -1, ""},
-        {"IRQ1", false, -1, ""},  // the start of IRQ10 to IRQ15, none of them
+        {"IRQ1", false, -1, ""}, // the start of IRQ10 to IRQ15, none of them
         {"irq5", false, -1, ""},
         {"IRQ55", false, -1, ""},
         {"", false, -1, ""},
@@ -177,8 +178,7 @@ TEST(IrqPanel, FocusMovingToTheOtherControlsAndBackKeepsTheChoiceAndItsJumper)
     TIrqPanel f;
     f.Pick("IRQ11");
     const int components = f.main->ComponentCount();
-    for (TWinControl* elsewhere : std::vector<TWinControl*>{f.button, f.memo})
-    {
+    for (TWinControl* elsewhere : std::vector<TWinControl*>{f.button, f.memo}) {
         TPanelHost::FocusOn(*elsewhere);
         TPanelHost::FocusOn(f.Box());
     }

@@ -26,7 +26,7 @@ TEST(KindMenus, TheBoardsBarReadsFileSettingsOptionsHelpWithEveryCircleListed)
     const std::vector<std::string> top = {"File1: &File", "Settings1: &Settings", "Options1: &Options", "Help1: &Help"};
     EXPECT_EQ(Entries(bar), top);
     EXPECT_EQ(Entries(*bar.Items(1)), (std::vector<std::string>{"BaseAddress1: &Base Address", "IRQLevel1: &IRQ Level",
-                                                                 "UpgradeConnector1: &Upgrade Connector"}));
+                                                                "UpgradeConnector1: &Upgrade Connector"}));
     EXPECT_EQ(Entries(*bar.Items(2)),
               (std::vector<std::string>{"PPI1Connector1: PPI 1 Connector", "PPI0Connector1: PPI &0 Connector",
                                         "CounterTimerConnector1: Counter/Timer Connector"}));

@@ -51,8 +51,9 @@ protected:
         uitest::LearnFrame(bsSizeToolWin);
         Application->CreateForm(FMain);
         FMain->Show();
-        uitest::Snapshot(*FMain);  // the first paint: the circles make their entries
-        ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; })) << "the supporter built its windows";
+        uitest::Snapshot(*FMain); // the first paint: the circles make their entries
+        ASSERT_TRUE(uitest::LoopUntil([&] { return FMain->SetSup->HelpForm() != nullptr; }))
+            << "the supporter built its windows";
         // Every text the box takes, keys and pastes between the checks included.
         const auto change = FMain->BaseEdit->OnChange;
         FMain->BaseEdit->OnChange = [this, change](TObject* sender) {
@@ -60,7 +61,8 @@ protected:
             change(sender);
         };
         for (int i = 0; i < FMain->BoardImage1->ControlCount(); ++i)
-            if (auto* circle = dynamic_cast<TBoardHighlight*>(FMain->BoardImage1->Controls(i))) FCircles.push_back(circle);
+            if (auto* circle = dynamic_cast<TBoardHighlight*>(FMain->BoardImage1->Controls(i)))
+                FCircles.push_back(circle);
     }
     void TearDown() override
     {
@@ -69,14 +71,18 @@ protected:
     }
 
     int Random(int count) { return std::uniform_int_distribution<int>(0, count - 1)(FRandom); }
-    template <class T> T& AnyOf(const std::vector<T*>& items) { return *items[static_cast<std::size_t>(Random(static_cast<int>(items.size())))]; }
+    template <class T> T& AnyOf(const std::vector<T*>& items)
+    {
+        return *items[static_cast<std::size_t>(Random(static_cast<int>(items.size())))];
+    }
 
     // --- what the user can do ---------------------------------------------
 
     TBoardHighlight& AnyCircle() { return AnyOf(FCircles); }
     QPoint CentreOf(TBoardHighlight& circle)
     {
-        return uitest::OnScreen(*FMain->BoardImage1, circle.Left() + circle.Width() / 2, circle.Top() + circle.Height() / 2);
+        return uitest::OnScreen(*FMain->BoardImage1, circle.Left() + circle.Width() / 2,
+                                circle.Top() + circle.Height() / 2);
     }
     void PointerAway() { uitest::MovePointerTo(QPoint(Screen->Width() - 1, Screen->Height() - 1)); }
 
@@ -97,7 +103,8 @@ protected:
         TForm* popup = OwnPopup(circle);
         const bool ontoPopup = popup && popup->Visible() && Random(2) == 0;
         Log("leave " + circle.Name() + (ontoPopup ? " onto its popup" : ""));
-        if (ontoPopup) uitest::MovePointerTo(QPoint(popup->Left() + popup->Width() / 2, popup->Top() + popup->Height() / 2));
+        if (ontoPopup)
+            uitest::MovePointerTo(QPoint(popup->Left() + popup->Width() / 2, popup->Top() + popup->Height() / 2));
         else PointerAway();
         circle.Perform(CM_MOUSELEAVE, 0, 0);
     }
@@ -162,7 +169,8 @@ protected:
     {
         if (!FocusAddressBox()) return;
         std::u16string keys;
-        for (int n = 1 + Random(4); n > 0; --n) keys += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
+        for (int n = 1 + Random(4); n > 0; --n)
+            keys += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
         Log("type " + QString::fromStdU16String(keys).toStdString() + " into the address box");
         typing::Type(keys);
     }
@@ -170,7 +178,8 @@ protected:
     {
         if (!FocusAddressBox()) return;
         std::u16string text;
-        for (int n = Random(12); n > 0; --n) text += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
+        for (int n = Random(12); n > 0; --n)
+            text += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
         Log("paste " + QString::fromStdU16String(text).toStdString() + " into the address box");
         QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
         if (Random(2)) uitest::PressKey(Qt::Key_A, "\x01", Qt::ControlModifier);
@@ -191,15 +200,18 @@ protected:
         FMain->IRQBox->SetFocus();
         uitest::ProcessEvents();
         std::u16string keys;
-        for (int n = 1 + Random(3); n > 0; --n) keys += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
+        for (int n = 1 + Random(3); n > 0; --n)
+            keys += kKeys[static_cast<std::size_t>(Random(static_cast<int>(kKeys.size())))];
         Log("type " + QString::fromStdU16String(keys).toStdString() + " into the IRQ box");
         typing::Type(keys);
     }
     void ClickJumper()
     {
         std::vector<TTwoJumper*> reachable;
-        if (FMain->BaseHighlight->PopupShowing() && BaseJumpers[0]) reachable.insert(reachable.end(), BaseJumpers.begin(), BaseJumpers.end());
-        if (FMain->IRQHighlight->PopupShowing() && IRQJumpers[0]) reachable.insert(reachable.end(), IRQJumpers.begin(), IRQJumpers.end());
+        if (FMain->BaseHighlight->PopupShowing() && BaseJumpers[0])
+            reachable.insert(reachable.end(), BaseJumpers.begin(), BaseJumpers.end());
+        if (FMain->IRQHighlight->PopupShowing() && IRQJumpers[0])
+            reachable.insert(reachable.end(), IRQJumpers.begin(), IRQJumpers.end());
         if (reachable.empty()) return;
         TTwoJumper& jumper = AnyOf(reachable);
         Log("click jumper " + (jumper.Name().empty() ? "A" + std::to_string(jumper.Tag()) : jumper.Name()));
@@ -231,10 +243,22 @@ protected:
     void Step()
     {
         const std::function<void()> actions[] = {
-            [&] { Enter(AnyCircle()); }, [&] { Leave(); },          [&] { ClickCircle(); },          [&] { LeavePopup(); },
-            [&] { ChooseMenuEntry(); },  [&] { PressPopupButton(); }, [&] { CloseBox(); },          [&] { TypeIntoAddressBox(); },
-            [&] { TypeIntoAddressBox(); }, [&] { PasteIntoAddressBox(); }, [&] { PickIrq(); },      [&] { TypeIntoIrqBox(); },
-            [&] { ClickJumper(); },      [&] { ClickJumper(); },      [&] { ShowOrHideHelpWindows(); }, [&] { StartTour(); },
+            [&] { Enter(AnyCircle()); },
+            [&] { Leave(); },
+            [&] { ClickCircle(); },
+            [&] { LeavePopup(); },
+            [&] { ChooseMenuEntry(); },
+            [&] { PressPopupButton(); },
+            [&] { CloseBox(); },
+            [&] { TypeIntoAddressBox(); },
+            [&] { TypeIntoAddressBox(); },
+            [&] { PasteIntoAddressBox(); },
+            [&] { PickIrq(); },
+            [&] { TypeIntoIrqBox(); },
+            [&] { ClickJumper(); },
+            [&] { ClickJumper(); },
+            [&] { ShowOrHideHelpWindows(); },
+            [&] { StartTour(); },
             [&] { ResizeMainWindow(); },
         };
         actions[Random(static_cast<int>(std::size(actions)))]();
@@ -257,8 +281,9 @@ protected:
         if (!BaseJumpers[0]) return {};
         for (const auto* jumper : BaseJumpers)
             if (jumper->Closed() != !(FLastAddress & (1u << jumper->Tag())))
-                return "jumper A" + std::to_string(jumper->Tag()) + (jumper->Closed() ? " closed" : " open") + " for address " +
-                       AddressText(FLastAddress) + ", the box reading '" + FMain->BaseEdit->Text() + "'";
+                return "jumper A" + std::to_string(jumper->Tag()) + (jumper->Closed() ? " closed" : " open") +
+                       " for address " + AddressText(FLastAddress) + ", the box reading '" + FMain->BaseEdit->Text() +
+                       "'";
         return {};
     }
     std::string IrqJumpersBroken() const
@@ -267,8 +292,8 @@ protected:
         const int index = FMain->IRQBox->ItemIndex();
         for (const auto* jumper : IRQJumpers)
             if (jumper->Closed() != IrqJumperClosed(jumper->Tag(), index))
-                return "jumper " + jumper->Name() + (jumper->Closed() ? " closed" : " open") + " while the IRQ box shows item " +
-                       std::to_string(index);
+                return "jumper " + jumper->Name() + (jumper->Closed() ? " closed" : " open") +
+                       " while the IRQ box shows item " + std::to_string(index);
         return {};
     }
     std::string CheckMarksBroken() const
@@ -278,8 +303,8 @@ protected:
             const TMenuItem* entry = EntryOf(*circle);
             const bool pinned = circle->Pinned() && circle->PopupShowing();
             if (entry && entry->Checked() != pinned)
-                return "entry " + entry->Caption() + (entry->Checked() ? " checked" : " unchecked") + " while its popup is" +
-                       (pinned ? "" : " not") + " pinned";
+                return "entry " + entry->Caption() + (entry->Checked() ? " checked" : " unchecked") +
+                       " while its popup is" + (pinned ? "" : " not") + " pinned";
         }
         return {};
     }
@@ -288,7 +313,8 @@ protected:
         const TMenuItem& bar = *FMain->MainMenu1->Items();
         for (int i = 0; i < bar.Count(); ++i)
             for (int j = 0; j < bar.Items(i)->Count(); ++j)
-                if (bar.Items(i)->Items(j)->Caption() == circle.Title() && bar.Items(i) != FMain->Help1) return bar.Items(i)->Items(j);
+                if (bar.Items(i)->Items(j)->Caption() == circle.Title() && bar.Items(i) != FMain->Help1)
+                    return bar.Items(i)->Items(j);
         return nullptr;
     }
     // Lit when hovered or its popup is active; a popup shows only with its
@@ -310,7 +336,8 @@ protected:
         std::map<std::string, int> built;
         for (int i = 0; i < Application->FormCount(); ++i)
             if (auto* popup = dynamic_cast<TPopupForm*>(Application->Forms(i)))
-                if (++built[popup->Caption() + "/" + std::to_string(popup->Tag())] > 1) return "popup " + popup->Caption() + " built twice";
+                if (++built[popup->Caption() + "/" + std::to_string(popup->Tag())] > 1)
+                    return "popup " + popup->Caption() + " built twice";
         for (auto* circle : FCircles) {
             auto& first = FFirstPopup[circle];
             if (!first) first = circle->Popup();
@@ -327,15 +354,16 @@ protected:
             if (!form.Visible() || form.Position() == poDefaultPosOnly) continue;
             if (form.Left() < 0 || form.Top() < 0 || form.Left() + form.Width() > Screen->Width() ||
                 form.Top() + form.Height() > Screen->Height())
-                return "window " + form.Caption() + " at " + std::to_string(form.Left()) + "," + std::to_string(form.Top()) + " " +
-                       std::to_string(form.Width()) + "x" + std::to_string(form.Height()) + " leaves the screen";
+                return "window " + form.Caption() + " at " + std::to_string(form.Left()) + "," +
+                       std::to_string(form.Top()) + " " + std::to_string(form.Width()) + "x" +
+                       std::to_string(form.Height()) + " leaves the screen";
         }
         return {};
     }
     std::string Broken()
     {
-        for (const auto& check : {AddressJumpersBroken(), IrqJumpersBroken(), CheckMarksBroken(), LightsBroken(), PopupsBroken(),
-                                  WindowsBroken()})
+        for (const auto& check : {AddressJumpersBroken(), IrqJumpersBroken(), CheckMarksBroken(), LightsBroken(),
+                                  PopupsBroken(), WindowsBroken()})
             if (!check.empty()) return check;
         return {};
     }
@@ -348,7 +376,8 @@ protected:
     std::string Report(unsigned long seed, const std::string& broken) const
     {
         std::ostringstream out;
-        out << broken << "\nafter step " << FStep << " of the session with QK_SESSION_SEED=" << seed << "; the last steps:";
+        out << broken << "\nafter step " << FStep << " of the session with QK_SESSION_SEED=" << seed
+            << "; the last steps:";
         for (const auto& step : FSteps) out << "\n  " << step;
         return out.str();
     }
@@ -357,8 +386,8 @@ protected:
     TMainForm* FMain = nullptr;
     std::vector<TBoardHighlight*> FCircles;
     std::mt19937 FRandom;
-    TBoardHighlight* FInside = nullptr;  // the circle the pointer entered last and has not left
-    unsigned FLastAddress = 0x300;       // of the last address text that parsed
+    TBoardHighlight* FInside = nullptr; // the circle the pointer entered last and has not left
+    unsigned FLastAddress = 0x300;      // of the last address text that parsed
     std::map<const TBoardHighlight*, TPopupForm*> FFirstPopup;
     std::deque<std::string> FSteps;
     unsigned long FStep = 0;
@@ -370,7 +399,7 @@ TEST_F(LongSession, RandomUserActionsKeepEveryWindowConsistent)
     const unsigned long steps = EnvNumber("QK_SESSION_STEPS", 3000);
     FRandom.seed(static_cast<std::mt19937::result_type>(seed));
     for (FStep = 1; FStep <= steps; ++FStep) {
-        if (FStep % 50 == 0) FTimers->Tick();  // the help window's timer, should it run
+        if (FStep % 50 == 0) FTimers->Tick(); // the help window's timer, should it run
         Step();
         const std::string broken = Broken();
         ASSERT_TRUE(broken.empty()) << Report(seed, broken);

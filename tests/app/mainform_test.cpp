@@ -14,9 +14,10 @@ std::string ParentName(TComponent* component)
 {
     if (auto* item = dynamic_cast<TMenuItem*>(component)) {
         auto* parent = item->Parent();
-        if (parent && !parent->Parent()) {  // the root of a menu: name the menu
+        if (parent && !parent->Parent()) { // the root of a menu: name the menu
             for (int i = 0; i < component->Owner()->ComponentCount(); ++i)
-                if (auto* menu = dynamic_cast<TMainMenu*>(component->Owner()->Components(i)); menu && menu->Items() == parent)
+                if (auto* menu = dynamic_cast<TMainMenu*>(component->Owner()->Components(i));
+                    menu && menu->Items() == parent)
                     return menu->Name();
         }
         return parent ? parent->Name() : "";
@@ -29,7 +30,7 @@ struct TRecordCase {
     const char* name;
     const char* kind;
     const char* parent;
-    TRect bounds;  // empty where the record has none
+    TRect bounds; // empty where the record has none
 };
 
 const TRecordCase kRecords[] = {
@@ -109,10 +110,11 @@ std::vector<std::string> ChildNames(TWinControl& parent)
 TEST(MainForm, KeepsTheChildOrderOfTheDescription)
 {
     const auto f = LoadMainForm();
-    EXPECT_EQ(ChildNames(*f),
-              (std::vector<std::string>{"BoardImage1", "BasePanel", "IRQPanel", "UpgradePanel", "PPIPanel1", "PPIPanel2", "CTRPanel"}));
-    EXPECT_EQ(ChildNames(*f->BoardImage1), (std::vector<std::string>{"BaseHighlight", "IRQHighlight", "WarningHighlight",
-                                                                      "PPI2Highlight", "BoardHighlight2", "CTRHighlight"}));
+    EXPECT_EQ(ChildNames(*f), (std::vector<std::string>{"BoardImage1", "BasePanel", "IRQPanel", "UpgradePanel",
+                                                        "PPIPanel1", "PPIPanel2", "CTRPanel"}));
+    EXPECT_EQ(ChildNames(*f->BoardImage1),
+              (std::vector<std::string>{"BaseHighlight", "IRQHighlight", "WarningHighlight", "PPI2Highlight",
+                                        "BoardHighlight2", "CTRHighlight"}));
     EXPECT_EQ(ChildNames(*f->BasePanel), (std::vector<std::string>{"BaseFeedbackLabel", "BaseEdit"}));
     EXPECT_EQ(ChildNames(*f->IRQPanel).back(), "IRQBox");
     EXPECT_EQ(f->File1->Count(), 1) << "File holds Exit alone";
@@ -149,7 +151,8 @@ void ExpectPanel(TRadioPanel* panel, int tabOrder, std::vector<std::string> line
 }
 
 const TValueCase kValues[] = {
-    {"main window", [](TMainForm& f) {
+    {"main window",
+     [](TMainForm& f) {
          EXPECT_EQ(f.Name(), "MainForm");
          EXPECT_EQ(f.Caption(), "Setup");
          EXPECT_EQ(f.Color(), clWhite);
@@ -166,7 +169,8 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.Font().Style(), 0u);
          EXPECT_EQ(f.Font().Charset(), DEFAULT_CHARSET);
      }},
-    {"board image", [](TMainForm& f) {
+    {"board image",
+     [](TMainForm& f) {
          EXPECT_EQ(f.BoardImage1->First(), f.BaseHighlight) << "resolved although created later";
          EXPECT_EQ(f.BoardImage1->Menu(), f.MainMenu1);
          EXPECT_FALSE(f.BoardImage1->AutoSize());
@@ -179,7 +183,8 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.BoardImage1->Picture().Height(), 652);
          EXPECT_EQ(f.BoardImage1->Picture().Graphic()->ClassName(), "TJPEGImage");
      }},
-    {"circles", [](TMainForm& f) {
+    {"circles",
+     [](TMainForm& f) {
          ExpectHighlight(f.BaseHighlight, htSettings, f.BasePanel, "&Base Address");
          ExpectHighlight(f.IRQHighlight, htSettings, f.IRQPanel, "&IRQ Level");
          ExpectHighlight(f.WarningHighlight, htSettings, f.UpgradePanel, "&Upgrade Connector");
@@ -189,42 +194,47 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.BoardHighlight2->Constraints().MaxWidth, 400);
          EXPECT_EQ(f.BoardHighlight2->Constraints().MaxHeight, 400);
      }},
-    {"panels", [](TMainForm& f) {
-         ExpectPanel(f.BasePanel, 1,
-                     {"Enter the base address(in hex, from 00 to 3E0) on the left, then set the card's address jumpers to "
-                      "match the ones on the right."},
-                     true);
+    {"panels",
+     [](TMainForm& f) {
+         ExpectPanel(
+             f.BasePanel, 1,
+             {"Enter the base address(in hex, from 00 to 3E0) on the left, then set the card's address jumpers to "
+              "match the ones on the right."},
+             true);
          ExpectPanel(f.IRQPanel, 2,
                      {"Set these jumpers to specify what IRQ the card generates interrupts on. If set to \"None\", no "
                       "interrupts will be generated."},
                      true);
-         ExpectPanel(f.UpgradePanel, 3,
-                     {"These pins are reserved for factory upgrades.", "Connecting anything to them could destroy the boards."},
-                     false);
+         ExpectPanel(
+             f.UpgradePanel, 3,
+             {"These pins are reserved for factory upgrades.", "Connecting anything to them could destroy the boards."},
+             false);
          ExpectPanel(f.PPIPanel1, 4, {"These pins are the connector for the first PPI."}, false);
          ExpectPanel(f.PPIPanel2, 5, {"These pins are the connector for the second PPI."}, false);
          ExpectPanel(f.CTRPanel, 6, {"These pins are the connector for the 82C54 counter/timer."}, false);
      }},
-    {"base-address panel", [](TMainForm& f) {
+    {"base-address panel",
+     [](TMainForm& f) {
          EXPECT_EQ(f.BaseEdit->Text(), "300");
          EXPECT_EQ(f.BaseEdit->TabOrder(), 0);
          EXPECT_EQ(f.BaseFeedbackLabel->Caption(), "");
          EXPECT_EQ(f.BaseFeedbackLabel->Alignment(), taCenter);
          EXPECT_FALSE(f.BaseFeedbackLabel->AutoSize());
      }},
-    {"IRQ panel", [](TMainForm& f) {
-         const std::pair<TLabel*, const char*> labels[] = {{f.Label32, "7"}, {f.Label33, "6"}, {f.Label34, "5"},
-                                                           {f.Label35, "4"}, {f.Label36, "3"}, {f.Label37, "9"},
-                                                           {f.Label1, "15"}, {f.Label2, "14"}, {f.Label3, "12"},
-                                                           {f.Label4, "11"}, {f.Label5, "10"}};
+    {"IRQ panel",
+     [](TMainForm& f) {
+         const std::pair<TLabel*, const char*> labels[] = {
+             {f.Label32, "7"}, {f.Label33, "6"}, {f.Label34, "5"}, {f.Label35, "4"}, {f.Label36, "3"}, {f.Label37, "9"},
+             {f.Label1, "15"}, {f.Label2, "14"}, {f.Label3, "12"}, {f.Label4, "11"}, {f.Label5, "10"}};
          for (const auto& [label, caption] : labels) EXPECT_EQ(label->Caption(), caption);
-         for (auto* jumper : {f.IRQ0, f.IRQ1, f.IRQ2, f.IRQ3, f.IRQ4, f.IRQ5, f.IRQ6, f.IRQ7, f.IRQ8, f.IRQ9, f.IRQ10}) {
+         for (auto* jumper :
+              {f.IRQ0, f.IRQ1, f.IRQ2, f.IRQ3, f.IRQ4, f.IRQ5, f.IRQ6, f.IRQ7, f.IRQ8, f.IRQ9, f.IRQ10}) {
              EXPECT_FALSE(jumper->Closed());
              EXPECT_EQ(jumper->Orientation(), otUp);
              EXPECT_EQ(jumper->Tag(), 0);
              EXPECT_EQ(jumper->BorderStyle(), bsSingle);
          }
-         const std::vector<std::string> items{"None", "IRQ3", "IRQ4", "IRQ5", "IRQ6", "IRQ7",
+         const std::vector<std::string> items{"None", "IRQ3",  "IRQ4",  "IRQ5",  "IRQ6",  "IRQ7",
                                               "IRQ9", "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"};
          EXPECT_EQ(f.IRQBox->Items().Lines(), items);
          EXPECT_EQ(f.IRQBox->ItemIndex(), -1);
@@ -232,7 +242,8 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.IRQBox->ItemHeight(), 13);
          EXPECT_EQ(f.IRQBox->TabOrder(), 0);
      }},
-    {"warning label", [](TMainForm& f) {
+    {"warning label",
+     [](TMainForm& f) {
          EXPECT_EQ(f.Label7->Caption(), "Warning!");
          EXPECT_FALSE(f.Label7->ParentFont());
          EXPECT_EQ(f.Label7->Font().Name(), "MS Sans Serif");
@@ -240,14 +251,16 @@ const TValueCase kValues[] = {
          EXPECT_EQ(f.Label7->Font().Style(), static_cast<TFontStyles>(fsBold));
          EXPECT_EQ(f.Label7->Font().Color(), clRed);
      }},
-    {"menu", [](TMainForm& f) {
+    {"menu",
+     [](TMainForm& f) {
          EXPECT_EQ(f.File1->Caption(), "&File");
          EXPECT_EQ(f.Exit2->Caption(), "&Exit");
          EXPECT_EQ(f.Help1->Caption(), "&Help");
          EXPECT_EQ(f.Howtousethisprogram1->Caption(), "H&ow to use this program");
          EXPECT_EQ(f.TechnicalSupport1->Caption(), "&Technical Support");
      }},
-    {"supporter", [](TMainForm& f) {
+    {"supporter",
+     [](TMainForm& f) {
          EXPECT_EQ(f.SetSup->CompanyName(), "VELTRIX");
          EXPECT_EQ(f.SetSup->CardNameA(), "QK-7720");
          EXPECT_EQ(f.SetSup->CardNameB(), "QK7720");
@@ -297,7 +310,7 @@ void ClickJumper(TTwoJumper* jumper)
 
 struct TBindingCase {
     const char* component;
-    const char* handler;  // empty: the event stays unbound
+    const char* handler; // empty: the event stays unbound
     std::function<void(TMainForm&)> fire;
 };
 
@@ -305,7 +318,8 @@ const TBindingCase kBindings[] = {
     {"MainForm", "FormCreate", [](TMainForm& f) { f.OnCreate(&f); }},
     {"BasePanel", "BasePanelEnter", [](TMainForm& f) { f.BasePanel->Perform(CM_ENTER); }},
     {"BaseEdit", "BaseEditChange", [](TMainForm& f) { f.BaseEdit->SetText("2A8"); }},
-    {"BaseEdit", "BaseEditKeyPress", [](TMainForm& f) {
+    {"BaseEdit", "BaseEditKeyPress",
+     [](TMainForm& f) {
          TKeyChar key = u'a';
          f.BaseEdit->OnKeyPress(f.BaseEdit, key);
      }},

@@ -16,7 +16,7 @@ struct TPanelHost {
     TRadioPanel& panel;
     TButton* button = new TButton(&host);
     TMemo* memo = new TMemo(&host);
-    int entries = 0;  // how often the panel's entry event came
+    int entries = 0; // how often the panel's entry event came
 
     explicit TPanelHost(TRadioPanel* TMainForm::*which) : panel(*(main.get()->*which))
     {

@@ -25,8 +25,7 @@ TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
         const char* panel;
         int panelWidth, panelHeight;
     } popups[] = {
-        {"BaseHighlight", "BasePanel", 177, 153},
-        {"PPI2Highlight", "PPIPanel2", 194, 9},  // a panel only 9 rows high
+        {"BaseHighlight", "BasePanel", 177, 153}, {"PPI2Highlight", "PPIPanel2", 194, 9}, // a panel only 9 rows high
     };
     for (const auto& p : popups) {
         SCOPED_TRACE(p.circle);
@@ -49,8 +48,9 @@ TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
         };
         for (const auto& control : layout) {
             SCOPED_TRACE(control.name);
-            const auto* found = dynamic_cast<TControl*>(form_->FindComponent(control.name) ? form_->FindComponent(control.name)
-                                                                                            : popup->FindComponent(control.name));
+            const auto* found =
+                dynamic_cast<TControl*>(form_->FindComponent(control.name) ? form_->FindComponent(control.name)
+                                                                           : popup->FindComponent(control.name));
             ASSERT_NE(found, nullptr);
             EXPECT_EQ(found->Parent(), popup);
             EXPECT_EQ(found->BoundsRect(), control.bounds);

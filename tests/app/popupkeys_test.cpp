@@ -62,7 +62,7 @@ TEST_F(PopupKeys, TabReachesThePanelsControlsThenItsJumpersTopToBottomThenThePop
         Open(c.circle);
         std::vector<std::string> expected = c.visited;
         expected.insert(expected.end(), popupsOwn.begin(), popupsOwn.end());
-        expected.push_back(c.visited.front());  // round the end
+        expected.push_back(c.visited.front()); // round the end
         std::vector<std::string> visited;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             Tab();
@@ -76,14 +76,14 @@ TEST_F(PopupKeys, SpaceTogglesTheFocusedJumperAndTheCalculatorFollows)
 {
     struct TCase {
         const char* circle;
-        int tabs;                         // from the panel to the jumper
-        std::function<std::string(TMainForm&)> reads;  // what the calculator's box says
+        int tabs;                                     // from the panel to the jumper
+        std::function<std::string(TMainForm&)> reads; // what the calculator's box says
         std::string before;
         std::string after;
     };
     const TCase cases[] = {
-        {"BaseHighlight", 2, [](TMainForm& f) { return f.BaseEdit->Text(); }, "300", "320"},   // A5 opens
-        {"IRQHighlight", 7, [](TMainForm& f) { return f.IRQBox->Text(); }, "None", "IRQ15"},  // the sixth row
+        {"BaseHighlight", 2, [](TMainForm& f) { return f.BaseEdit->Text(); }, "300", "320"}, // A5 opens
+        {"IRQHighlight", 7, [](TMainForm& f) { return f.IRQBox->Text(); }, "None", "IRQ15"}, // the sixth row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.circle);

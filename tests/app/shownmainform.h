@@ -19,7 +19,7 @@ protected:
     {
         uitest::LearnFrame(bsSizeToolWin);
         form_ = std::make_unique<TMainForm>(Application);
-        uitest::ShowAndPaint(*form_);  // the first paint: the circles make their entries
+        uitest::ShowAndPaint(*form_); // the first paint: the circles make their entries
     }
 
     TPopupForm* Open(TBoardHighlight* circle)

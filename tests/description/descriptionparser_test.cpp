@@ -9,22 +9,21 @@ TDescriptionRecord Parse(const std::string& text) { return TDescriptionParser(te
 
 TEST(DescriptionParser, ReadsEveryKindOfValueInOrder)
 {
-    const auto root = Parse(
-        "object Main: TForm\n"
-        "  Left = -12\n"
-        "  Caption = 'It''s ' + 'joined'\n"
-        "  Align = alClient\n"
-        "  Font.Style = [fsBold, fsItalic]\n"
-        "  Empty = []\n"
-        "  Lines = (\n"
-        "    'one'\n"
-        "    'two')\n"
-        "  Data = {\n"
-        "    0aFF\n"
-        "    10}\n"
-        "  object Child: TLabel\n"
-        "  end\n"
-        "end\n");
+    const auto root = Parse("object Main: TForm\n"
+                            "  Left = -12\n"
+                            "  Caption = 'It''s ' + 'joined'\n"
+                            "  Align = alClient\n"
+                            "  Font.Style = [fsBold, fsItalic]\n"
+                            "  Empty = []\n"
+                            "  Lines = (\n"
+                            "    'one'\n"
+                            "    'two')\n"
+                            "  Data = {\n"
+                            "    0aFF\n"
+                            "    10}\n"
+                            "  object Child: TLabel\n"
+                            "  end\n"
+                            "end\n");
     EXPECT_EQ(root.Name, "Main");
     EXPECT_EQ(root.Kind, "TForm");
     ASSERT_EQ(root.Settings.size(), 7u);

@@ -29,29 +29,28 @@ std::vector<std::string> Names(const std::vector<TSamplePart*>& parts)
 }
 
 // First refers to Second, which comes later; Deep refers back to First.
-const std::string kNested =
-    "object Root: TSampleRoot\n"
-    "  Caption = 'root'\n"
-    "  object Outer: TSampleBox\n"
-    "    Caption = 'outer'\n"
-    "    object First: TSampleLeaf\n"
-    "      Text = 'one'\n"
-    "      Buddy = Second\n"
-    "      Count = 3\n"
-    "      OnClick = LeafClick\n"
-    "      OnKey = KeyUpper\n"
-    "    end\n"
-    "    object Inner: TSampleBox\n"
-    "      object Deep: TSampleLeaf\n"
-    "        Buddy = First\n"
-    "      end\n"
-    "    end\n"
-    "  end\n"
-    "  object Second: TSampleLeaf\n"
-    "    OnClick = OtherClick\n"
-    "    Checked = True\n"
-    "  end\n"
-    "end\n";
+const std::string kNested = "object Root: TSampleRoot\n"
+                            "  Caption = 'root'\n"
+                            "  object Outer: TSampleBox\n"
+                            "    Caption = 'outer'\n"
+                            "    object First: TSampleLeaf\n"
+                            "      Text = 'one'\n"
+                            "      Buddy = Second\n"
+                            "      Count = 3\n"
+                            "      OnClick = LeafClick\n"
+                            "      OnKey = KeyUpper\n"
+                            "    end\n"
+                            "    object Inner: TSampleBox\n"
+                            "      object Deep: TSampleLeaf\n"
+                            "        Buddy = First\n"
+                            "      end\n"
+                            "    end\n"
+                            "  end\n"
+                            "  object Second: TSampleLeaf\n"
+                            "    OnClick = OtherClick\n"
+                            "    Checked = True\n"
+                            "  end\n"
+                            "end\n";
 
 TEST_F(DescriptionReader, CreatesDepthFirstAndAppliesSettingsInOrderThenReferences)
 {
@@ -83,7 +82,8 @@ TEST_F(DescriptionReader, BindsEachEventToTheHandlerItNames)
     second->OnClick(second);
     TKeyChar key = u'q';
     first->OnKey(first, key);
-    EXPECT_EQ(root.Calls, (std::vector<TSampleRoot::TCall>{{"LeafClick", first}, {"OtherClick", second}, {"KeyUpper", first}}));
+    EXPECT_EQ(root.Calls,
+              (std::vector<TSampleRoot::TCall>{{"LeafClick", first}, {"OtherClick", second}, {"KeyUpper", first}}));
     EXPECT_EQ(key, u'Q');
     EXPECT_FALSE(Find<TSampleLeaf>(root, "Deep")->OnClick) << "an event the description leaves out stays unbound";
 }
@@ -100,11 +100,17 @@ const TValueCase kValues[] = {
     {"Shape = SHSTAR", [](const TSampleLeaf& l) { EXPECT_EQ(l.Shape(), shStar); }},
     {"Sides = [sdLeft, sdBottom]", [](const TSampleLeaf& l) { EXPECT_EQ(l.Sides(), sdLeft | sdBottom); }},
     {"Sides = []", [](const TSampleLeaf& l) { EXPECT_EQ(l.Sides(), 0u); }},
-    {"Lines = ('a' 'b' + 'c')", [](const TSampleLeaf& l) { EXPECT_EQ(l.Lines(), (std::vector<std::string>{"a", "bc"})); }},
-    {"Data = {00ff\n  10}", [](const TSampleLeaf& l) { EXPECT_EQ(l.Data(), (std::vector<std::uint8_t>{0x00, 0xFF, 0x10})); }},
+    {"Lines = ('a' 'b' + 'c')",
+     [](const TSampleLeaf& l) {
+         EXPECT_EQ(l.Lines(), (std::vector<std::string>{"a", "bc"}));
+     }},
+    {"Data = {00ff\n  10}",
+     [](const TSampleLeaf& l) {
+         EXPECT_EQ(l.Data(), (std::vector<std::uint8_t>{0x00, 0xFF, 0x10}));
+     }},
     {"Color = clRed", [](const TSampleLeaf& l) { EXPECT_EQ(l.Color(), clRed); }},
     {"Color = 65535", [](const TSampleLeaf& l) { EXPECT_EQ(l.Color(), clYellow); }},
-    {"Tag = -5", [](const TSampleLeaf& l) { EXPECT_EQ(l.Tag(), -5); }},  // lent by the kind it is built on
+    {"Tag = -5", [](const TSampleLeaf& l) { EXPECT_EQ(l.Tag(), -5); }}, // lent by the kind it is built on
 };
 
 TEST_F(DescriptionReader, ReadsEveryTypeOfPropertyThroughItsSetter)
@@ -132,7 +138,7 @@ struct TRootWithFields {
 
 struct TBadCase {
     const char* what;
-    std::string from, to;  // replaced in kNested
+    std::string from, to; // replaced in kNested
     const char* message;
 };
 
@@ -142,31 +148,56 @@ const TBadCase kBad[] = {
      "line 12, component 'Inner': unknown kind 'TSamplePart'"},
     {"root of another kind", "Root: TSampleRoot", "Root: TSampleBox",
      "line 1, component 'Root': the description is of a TSampleBox, not of a TSampleRoot"},
-    {"duplicate name", "Deep: TSampleLeaf", "First: TSampleLeaf", "line 13, component 'First': the name is already in use"},
-    {"the root's name again", "Deep: TSampleLeaf", "root: TSampleLeaf", "line 13, component 'root': the name is already in use"},
-    {"a leaf holding a part", "Inner: TSampleBox", "Inner: TSampleLeaf", "line 13, component 'Deep': 'Inner' cannot hold components"},
-    {"unknown property", "Text = 'one'", "Txet = 'one'", "line 6, component 'First', property 'Txet': unknown property"},
-    {"unknown property of the root", "Caption = 'root'", "Colour = clRed", "line 2, component 'Root', property 'Colour': unknown property"},
-    {"integer as a string", "Count = 3", "Count = '3'", "line 8, component 'First', property 'Count': expected an integer, found a string"},
-    {"integer out of range", "Count = 3", "Count = 9999999999", "line 8, component 'First', property 'Count': the value 9999999999 is out of range"},
-    {"refused by the setter", "Count = 3", "Count = -1", "line 8, component 'First', property 'Count': a count cannot be negative"},
-    {"boolean as a number", "Checked = True", "Checked = 1", "line 20, component 'Second', property 'Checked': expected True or False, found an integer"},
-    {"string as an identifier", "Text = 'one'", "Text = one", "line 6, component 'First', property 'Text': expected a string, found an identifier"},
-    {"unknown enum value", "Text = 'one'", "Shape = shOval", "line 6, component 'First', property 'Shape': unknown value 'shOval'"},
-    {"unknown set member", "Text = 'one'", "Sides = [sdLeft, sdMiddle]", "line 6, component 'First', property 'Sides': unknown set member 'sdMiddle'"},
-    {"set without brackets", "Text = 'one'", "Sides = sdLeft", "line 6, component 'First', property 'Sides': expected a set [ ... ], found an identifier"},
-    {"lines as one string", "Text = 'one'", "Lines = 'a'", "line 6, component 'First', property 'Lines': expected a list of strings ( ... ), found a string"},
-    {"binary as a string", "Text = 'one'", "Data = '00'", "line 6, component 'First', property 'Data': expected binary data { ... }, found a string"},
-    {"unknown colour", "Text = 'one'", "Color = clPuce", "line 6, component 'First', property 'Color': unknown colour 'clPuce'"},
-    {"colour out of range", "Text = 'one'", "Color = 4294967296", "line 6, component 'First', property 'Color': colour out of range"},
-    {"reference as a string", "Buddy = Second", "Buddy = 'Second'", "line 7, component 'First', property 'Buddy': expected a component name, found a string"},
-    {"reference to nothing", "Buddy = Second", "Buddy = Nobody", "line 7, component 'First', property 'Buddy': no component named 'Nobody'"},
-    {"reference to the wrong kind", "Buddy = Second", "Buddy = Outer", "line 7, component 'First', property 'Buddy': 'Outer' is a TSampleBox, which this property cannot refer to"},
-    {"event as a string", "OnClick = LeafClick", "OnClick = 'LeafClick'", "line 9, component 'First', property 'OnClick': expected a handler name, found a string"},
-    {"unknown handler", "OnClick = OtherClick", "OnClick = OtherClicked", "line 19, component 'Second', property 'OnClick': no handler named 'OtherClicked'"},
-    {"handler of another signature", "OnKey = KeyUpper", "OnKey = LeafClick", "line 10, component 'First', property 'OnKey': handler 'LeafClick' does not take this event's arguments"},
-    {"missing field", "Inner: TSampleBox", "Middle: TSampleBox", "line 1, component 'Inner': the window needs this component, and the description has none"},
-    {"field of another kind", "Deep: TSampleLeaf\n        Buddy = First\n", "Deep: TSampleBox\n", "line 1, component 'Deep': the window needs another kind than TSampleBox"},
+    {"duplicate name", "Deep: TSampleLeaf", "First: TSampleLeaf",
+     "line 13, component 'First': the name is already in use"},
+    {"the root's name again", "Deep: TSampleLeaf", "root: TSampleLeaf",
+     "line 13, component 'root': the name is already in use"},
+    {"a leaf holding a part", "Inner: TSampleBox", "Inner: TSampleLeaf",
+     "line 13, component 'Deep': 'Inner' cannot hold components"},
+    {"unknown property", "Text = 'one'", "Txet = 'one'",
+     "line 6, component 'First', property 'Txet': unknown property"},
+    {"unknown property of the root", "Caption = 'root'", "Colour = clRed",
+     "line 2, component 'Root', property 'Colour': unknown property"},
+    {"integer as a string", "Count = 3", "Count = '3'",
+     "line 8, component 'First', property 'Count': expected an integer, found a string"},
+    {"integer out of range", "Count = 3", "Count = 9999999999",
+     "line 8, component 'First', property 'Count': the value 9999999999 is out of range"},
+    {"refused by the setter", "Count = 3", "Count = -1",
+     "line 8, component 'First', property 'Count': a count cannot be negative"},
+    {"boolean as a number", "Checked = True", "Checked = 1",
+     "line 20, component 'Second', property 'Checked': expected True or False, found an integer"},
+    {"string as an identifier", "Text = 'one'", "Text = one",
+     "line 6, component 'First', property 'Text': expected a string, found an identifier"},
+    {"unknown enum value", "Text = 'one'", "Shape = shOval",
+     "line 6, component 'First', property 'Shape': unknown value 'shOval'"},
+    {"unknown set member", "Text = 'one'", "Sides = [sdLeft, sdMiddle]",
+     "line 6, component 'First', property 'Sides': unknown set member 'sdMiddle'"},
+    {"set without brackets", "Text = 'one'", "Sides = sdLeft",
+     "line 6, component 'First', property 'Sides': expected a set [ ... ], found an identifier"},
+    {"lines as one string", "Text = 'one'", "Lines = 'a'",
+     "line 6, component 'First', property 'Lines': expected a list of strings ( ... ), found a string"},
+    {"binary as a string", "Text = 'one'", "Data = '00'",
+     "line 6, component 'First', property 'Data': expected binary data { ... }, found a string"},
+    {"unknown colour", "Text = 'one'", "Color = clPuce",
+     "line 6, component 'First', property 'Color': unknown colour 'clPuce'"},
+    {"colour out of range", "Text = 'one'", "Color = 4294967296",
+     "line 6, component 'First', property 'Color': colour out of range"},
+    {"reference as a string", "Buddy = Second", "Buddy = 'Second'",
+     "line 7, component 'First', property 'Buddy': expected a component name, found a string"},
+    {"reference to nothing", "Buddy = Second", "Buddy = Nobody",
+     "line 7, component 'First', property 'Buddy': no component named 'Nobody'"},
+    {"reference to the wrong kind", "Buddy = Second", "Buddy = Outer",
+     "line 7, component 'First', property 'Buddy': 'Outer' is a TSampleBox, which this property cannot refer to"},
+    {"event as a string", "OnClick = LeafClick", "OnClick = 'LeafClick'",
+     "line 9, component 'First', property 'OnClick': expected a handler name, found a string"},
+    {"unknown handler", "OnClick = OtherClick", "OnClick = OtherClicked",
+     "line 19, component 'Second', property 'OnClick': no handler named 'OtherClicked'"},
+    {"handler of another signature", "OnKey = KeyUpper", "OnKey = LeafClick",
+     "line 10, component 'First', property 'OnKey': handler 'LeafClick' does not take this event's arguments"},
+    {"missing field", "Inner: TSampleBox", "Middle: TSampleBox",
+     "line 1, component 'Inner': the window needs this component, and the description has none"},
+    {"field of another kind", "Deep: TSampleLeaf\n        Buddy = First\n", "Deep: TSampleBox\n",
+     "line 1, component 'Deep': the window needs another kind than TSampleBox"},
     {"malformed text", "Count = 3", "Count = 3 3", "line 8, component 'First': expected a property name or 'object'"},
 };
 
@@ -183,7 +214,8 @@ TEST_F(DescriptionReader, NamesLineComponentAndPropertyOfErrorsAndLeavesNothingB
             f.root.Load(text);
             ADD_FAILURE() << "no error";
         } catch (const TDescriptionError& error) {
-            EXPECT_EQ(std::string(error.what()).find("board description, " + std::string(c.message)), 0u) << error.what();
+            EXPECT_EQ(std::string(error.what()).find("board description, " + std::string(c.message)), 0u)
+                << error.what();
         }
         EXPECT_EQ(f.root.ComponentCount(), 0);
         EXPECT_TRUE(f.root.Children().empty());

@@ -35,8 +35,7 @@ TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
             client = program.geometry(window);
             const QImage screen = program.screenshot();
             menuBottom = firstWhiteRow(screen, client);
-            if (menuBottom < 0)
-                return false;
+            if (menuBottom < 0) return false;
             const int headerBottom = belowHeader(screen, client, menuBottom);
             area = headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
             return area.size() == QSize(pictureWidth, pictureHeight);

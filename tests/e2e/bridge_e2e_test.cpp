@@ -47,8 +47,7 @@ protected:
 
     void TearDown() override
     {
-        if (program_)
-            saveScreenshotIfFailed(*program_);
+        if (program_) saveScreenshotIfFailed(*program_);
     }
 
     QPoint onMain(QPoint client) const { return program_->geometry(main_).topLeft() + client; }
@@ -58,27 +57,25 @@ protected:
 
     // Waits for the lines in this order (others may come between) after the
     // mark, and moves the mark past the last of them.
-    void expectLines(const std::vector<QString> &lines)
+    void expectLines(const std::vector<QString>& lines)
     {
-        for (const QString &line : lines)
-            mark_ = program_->waitForLine(line, mark_) + 1;
+        for (const QString& line : lines) mark_ = program_->waitForLine(line, mark_) + 1;
     }
 
     // The lines after `from` that start with one of the prefixes.
-    std::vector<std::string> linesSince(int from, const QStringList &prefixes) const
+    std::vector<std::string> linesSince(int from, const QStringList& prefixes) const
     {
         std::vector<std::string> lines;
         const QStringList all = program_->outputLines();
         for (int i = from; i < all.size(); ++i)
-            for (const QString &prefix : prefixes)
-                if (all[i].startsWith(prefix))
-                    lines.push_back(all[i].toStdString());
+            for (const QString& prefix : prefixes)
+                if (all[i].startsWith(prefix)) lines.push_back(all[i].toStdString());
         return lines;
     }
 
     // Puts the keyboard focus into `client`'s control, coming from the other
     // one of Notes and EditA, and waits until the fixture heard it.
-    void focusOn(QPoint client, const QString &control)
+    void focusOn(QPoint client, const QString& control)
     {
         const bool notes = client == onNotes;
         program_->click(onMain(notes ? onEditA : onNotes));
@@ -96,8 +93,8 @@ protected:
 TEST_F(BridgeOnScreen, PointerEntersAndLeavesWindowedAndGraphicControls)
 {
     struct Step {
-        const char *name;
-        QPoint client;  // where the pointer goes, in the main window's client area
+        const char* name;
+        QPoint client; // where the pointer goes, in the main window's client area
         bool offTheWindow;
         std::vector<QString> heard;
     };
@@ -105,14 +102,18 @@ TEST_F(BridgeOnScreen, PointerEntersAndLeavesWindowedAndGraphicControls)
         {"onto a graphic control", onSpot, false, {"CM_MOUSEENTER Spot"}},
         {"off it onto its panel", onOuterOnly, false, {"CM_MOUSELEAVE Spot", "CM_MOUSEENTER Outer"}},
         {"onto a box in a panel inside", onEditA, false, {"CM_MOUSELEAVE Outer", "CM_MOUSEENTER EditA"}},
-        {"off the window from the box", {}, true,
+        {"off the window from the box",
+         {},
+         true,
          {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Main"}},
         {"straight from outside onto the graphic control", onSpot, false, {"CM_MOUSEENTER Spot"}},
-        {"off the window from the graphic control", {}, true,
+        {"off the window from the graphic control",
+         {},
+         true,
          {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Main"}},
     };
     mark();
-    for (const auto &step : steps) {
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         program_->movePointer(step.offTheWindow ? onDesktop : onMain(step.client));
         expectLines(step.heard);
@@ -132,10 +133,10 @@ TEST_F(BridgeOnScreen, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
 TEST_F(BridgeOnScreen, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
 {
     focusOn(onEditA, QStringLiteral("EditA"));
-    program_->pressKeys(QStringLiteral("Return"));  // the default button shows Arrival
+    program_->pressKeys(QStringLiteral("Return")); // the default button shows Arrival
     const WindowId arrival = program_->waitForWindow(arrivalTitle);
     const QPoint middle = program_->geometry(arrival).center();
-    program_->pressKeys(QStringLiteral("Escape"));  // Arrival's cancel button hides it
+    program_->pressKeys(QStringLiteral("Escape")); // Arrival's cancel button hides it
     expectLines({QStringLiteral("Click CloseButton")});
     ASSERT_TRUE(waitFor([&] { return !program_->showsWindow(arrivalTitle); }, 10s));
 
@@ -157,7 +158,7 @@ TEST_F(BridgeOnScreen, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenI
     EXPECT_EQ(linesSince(beforeEditA, focusEvents),
               (std::vector<std::string>{"OnExit Notes", "OnEnter Outer", "OnEnter Inner", "OnEnter EditA"}));
 
-    program_->pressKeys(QStringLiteral("Return"));  // Arrival comes up and takes the focus
+    program_->pressKeys(QStringLiteral("Return")); // Arrival comes up and takes the focus
     program_->waitForWindow(arrivalTitle);
     expectLines({QStringLiteral("WM_ACTIVATE Main 0")});
     const int away = mark_;
@@ -172,18 +173,20 @@ TEST_F(BridgeOnScreen, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenI
 TEST_F(BridgeOnScreen, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsReturn)
 {
     struct Case {
-        const char *name;
+        const char* name;
         QPoint focus;
         QString keys;
-        std::vector<QString> heard;  // every click among them, and no other
+        std::vector<QString> heard; // every click among them, and no other
     };
     const Case cases[] = {
         {"Esc in a box presses the cancel button", onEditA, "Escape", {"Click HideButton"}},
-        {"Return in a memo stays there, Esc still cancels", onNotes, "Return Escape",
+        {"Return in a memo stays there, Esc still cancels",
+         onNotes,
+         "Return Escape",
          {"WM_CHAR Notes 13", "Click HideButton"}},
         {"Return in a box presses the default button", onEditA, "Return", {"Click ArriveButton"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         program_->activate(main_);
         program_->click(onMain(c.focus));
@@ -192,9 +195,8 @@ TEST_F(BridgeOnScreen, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsR
         program_->pressKeys(c.keys);
         expectLines(c.heard);
         std::vector<std::string> clicks;
-        for (const QString &line : c.heard)
-            if (line.startsWith(QStringLiteral("Click")))
-                clicks.push_back(line.toStdString());
+        for (const QString& line : c.heard)
+            if (line.startsWith(QStringLiteral("Click"))) clicks.push_back(line.toStdString());
         EXPECT_EQ(linesSince(from, {QStringLiteral("Click")}), clicks);
     }
 }
@@ -202,8 +204,8 @@ TEST_F(BridgeOnScreen, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsR
 TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
 {
     struct Case {
-        const char *name;
-        bool typed;  // typed as text, or pressed as keys
+        const char* name;
+        bool typed; // typed as text, or pressed as keys
         QString input;
         QString heard;
     };
@@ -218,12 +220,10 @@ TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
     // its own, and its letters where the US map has them.
     session_->commands().output(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ca")});
     focusOn(onEditA, QStringLiteral("EditA"));
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.typed)
-            program_->typeText(c.input);
-        else
-            program_->pressKeys(c.input);
+        if (c.typed) program_->typeText(c.input);
+        else program_->pressKeys(c.input);
         expectLines({c.heard});
     }
 }
@@ -241,13 +241,14 @@ TEST_F(BridgeOnScreen, AnErrorThatEscapesAHandlerIsShownWithItsTextAndTheProgram
     const auto clipboard = [&] {
         return QString::fromUtf8(session_->commands()
                                      .run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                                     QStringLiteral("clipboard")})
+                                                                    QStringLiteral("clipboard")})
                                      .standardOutput);
     };
     EXPECT_TRUE(waitFor([&] { return clipboard().contains(QStringLiteral("The fail button failed on purpose")); }, 10s))
         << "the clipboard holds: " << clipboard().toStdString();
     program_->pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([&] { return !program_->showsWindow(QStringLiteral("Setup")); }, 10s)) << "the message box stayed";
+    EXPECT_TRUE(waitFor([&] { return !program_->showsWindow(QStringLiteral("Setup")); }, 10s))
+        << "the message box stayed";
     program_->movePointer(onMain(onSpot));
     expectLines({QStringLiteral("CM_MOUSEENTER Spot")});
 }

@@ -28,7 +28,7 @@ const QString irqPopup = QStringLiteral("IRQ Level");
 const QRect baseBox{24, 52, 41, 21};
 const QRect feedbackLabel{8, 80, 73, 17};
 const QRect irqBox{32, 93, 105, 21};
-constexpr int listRowHeight = 13;  // the IRQ box's ItemHeight
+constexpr int listRowHeight = 13; // the IRQ box's ItemHeight
 
 // The jumper of address line A5 + row, drawn where the panel puts it.
 inline QRect baseJumper(int row) { return {100, 24 + 17 * row, 34, 18}; }
@@ -40,13 +40,11 @@ constexpr int irqRowOf5 = 2;
 constexpr int irqRowOf9 = 10;
 
 // 'C' closed, 'O' open, '?' neither, one letter per jumper.
-inline char jumperState(const QImage &screen, QPoint middle)
+inline char jumperState(const QImage& screen, QPoint middle)
 {
     const QRgb body = screen.pixel(middle);
-    if (qRed(body) > 100 && qGreen(body) < 40 && qBlue(body) < 40)
-        return 'C';
-    if (qAbs(qRed(body) - 128) < 12 && qRed(body) == qGreen(body) && qGreen(body) == qBlue(body))
-        return 'O';
+    if (qRed(body) > 100 && qGreen(body) < 40 && qBlue(body) < 40) return 'C';
+    if (qAbs(qRed(body) - 128) < 12 && qRed(body) == qGreen(body) && qGreen(body) == qBlue(body)) return 'O';
     return '?';
 }
 
@@ -62,14 +60,13 @@ inline bool isSelectionBlue(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 80
 
 class CalculatorOnScreen : public HighlightOnScreen {
 protected:
-    explicit CalculatorOnScreen(WindowManager windowManager = WindowManager::openbox)
-        : HighlightOnScreen(windowManager)
+    explicit CalculatorOnScreen(WindowManager windowManager = WindowManager::openbox) : HighlightOnScreen(windowManager)
     {
     }
 
     // Opens the circle's popup and pins it with a click, as a user would;
     // the program makes the popup the active window.
-    void pin(int circleIndex, const QString &title)
+    void pin(int circleIndex, const QString& title)
     {
         program_.movePointer(circle(circleIndex));
         const WindowId popup = program_.waitForWindow(title);
@@ -80,29 +77,27 @@ protected:
     }
 
     QPoint at(QPoint inClient) const { return client_ + inClient; }
-    QRect at(const QRect &inClient) const { return inClient.translated(client_); }
-    QImage region(const QRect &inClient) const { return program_.screenshot().copy(at(inClient)); }
+    QRect at(const QRect& inClient) const { return inClient.translated(client_); }
+    QImage region(const QRect& inClient) const { return program_.screenshot().copy(at(inClient)); }
 
-    std::string jumpers(const std::vector<QRect> &places) const
+    std::string jumpers(const std::vector<QRect>& places) const
     {
         const QImage screen = program_.screenshot();
         std::string states;
-        for (const QRect &place : places)
-            states += jumperState(screen, at(place).center());
+        for (const QRect& place : places) states += jumperState(screen, at(place).center());
         return states;
     }
 
     // Waits until the jumpers show `expected`; says what they showed if not.
-    ::testing::AssertionResult jumpersShow(const std::vector<QRect> &places, const std::string &expected) const
+    ::testing::AssertionResult jumpersShow(const std::vector<QRect>& places, const std::string& expected) const
     {
         std::string seen;
-        if (waitFor([&] { return (seen = jumpers(places)) == expected; }, 10s))
-            return ::testing::AssertionSuccess();
+        if (waitFor([&] { return (seen = jumpers(places)) == expected; }, 10s)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the jumpers show " << seen << ", not " << expected;
     }
 
     // Waits until the region looks exactly as `expected` did.
-    bool settlesTo(const QRect &inClient, const QImage &expected) const
+    bool settlesTo(const QRect& inClient, const QImage& expected) const
     {
         return waitFor([&] { return region(inClient) == expected; }, 10s, 100ms);
     }

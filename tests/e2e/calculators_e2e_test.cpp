@@ -12,8 +12,7 @@ protected:
     void SetUp() override
     {
         CalculatorOnScreen::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         pin(0, basePopup);
         program_.click(at(baseBox.center()));
     }
@@ -21,19 +20,18 @@ protected:
     static std::vector<QRect> places()
     {
         std::vector<QRect> rows;
-        for (int row = 0; row < 5; ++row)
-            rows.push_back(baseJumper(row));
+        for (int row = 0; row < 5; ++row) rows.push_back(baseJumper(row));
         return rows;
     }
 
     // A5 first: 'O' for a 1 bit, 'C' for a 0 bit.
-    ::testing::AssertionResult jumpersShow(const std::string &a5ToA9) const
+    ::testing::AssertionResult jumpersShow(const std::string& a5ToA9) const
     {
         return CalculatorOnScreen::jumpersShow(places(), a5ToA9);
     }
 
     // Empties the box with Backspace, which the box takes, and types text.
-    void retype(const QString &text)
+    void retype(const QString& text)
     {
         program_.pressKeys(QStringLiteral("End") + QStringLiteral(" BackSpace").repeated(12));
         program_.typeText(text);
@@ -51,8 +49,7 @@ protected:
         const QImage label = region(feedbackLabel);
         for (int y = 0; y < label.height(); ++y)
             for (int x = 0; x < label.width(); ++x)
-                if (qGray(label.pixel(x, y)) < 128)
-                    return false;
+                if (qGray(label.pixel(x, y)) < 128) return false;
         return true;
     }
 
@@ -61,14 +58,13 @@ protected:
         const QImage box = region(baseBox.adjusted(3, 3, -3, -3));
         int blue = 0;
         for (int y = 0; y < box.height(); ++y)
-            for (int x = 0; x < box.width(); ++x)
-                blue += isSelectionBlue(box.pixel(x, y));
+            for (int x = 0; x < box.width(); ++x) blue += isSelectionBlue(box.pixel(x, y));
         return blue > 30;
     }
 
     // The box and label as typing `text` in upper case draws them, once the
     // jumpers show `a5ToA9`.
-    QImage referenceAfterTyping(const QString &text, const std::string &a5ToA9)
+    QImage referenceAfterTyping(const QString& text, const std::string& a5ToA9)
     {
         retype(text);
         EXPECT_TRUE(jumpersShow(a5ToA9)) << text.toStdString();
@@ -139,16 +135,14 @@ protected:
     void SetUp() override
     {
         CalculatorOnScreen::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         pin(1, irqPopup);
     }
 
     static std::vector<QRect> places()
     {
         std::vector<QRect> rows;
-        for (int top : irqJumperTops)
-            rows.push_back({208, top, 34, 17});
+        for (int top : irqJumperTops) rows.push_back({208, top, 34, 17});
         return rows;
     }
 
@@ -176,8 +170,7 @@ protected:
     {
         const QImage screen = program_.screenshot();
         for (int item = 0; item < 8; ++item)
-            if (isSelectionBlue(screen.pixel(at(listItem(item)))))
-                return item;
+            if (isSelectionBlue(screen.pixel(at(listItem(item))))) return item;
         return -1;
     }
 

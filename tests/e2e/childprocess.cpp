@@ -8,9 +8,8 @@
 
 namespace e2e {
 
-ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
-                           const QProcessEnvironment &environment, const QString &logFile,
-                           const QString &outputFile)
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                           const QString& logFile, const QString& outputFile)
     : logFile_(logFile)
 {
     process_.setProgram(program);
@@ -33,31 +32,25 @@ ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
     pid_ = process_.processId();
 }
 
-ChildProcess::~ChildProcess()
-{
-    stop();
-}
+ChildProcess::~ChildProcess() { stop(); }
 
 bool ChildProcess::isRunning()
 {
     // There is no event loop to tell QProcess that the child ended; a zero
     // wait makes it look.
-    if (process_.state() != QProcess::NotRunning)
-        process_.waitForFinished(0);
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(0);
     return process_.state() != QProcess::NotRunning;
 }
 
 ProcessExit ChildProcess::waitForExit(std::chrono::milliseconds timeout)
 {
-    if (process_.state() != QProcess::NotRunning)
-        process_.waitForFinished(int(timeout.count()));
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(int(timeout.count()));
     return currentExit();
 }
 
 ProcessExit ChildProcess::stop(std::chrono::milliseconds grace)
 {
-    if (!isRunning())
-        return currentExit();
+    if (!isRunning()) return currentExit();
     process_.terminate();
     if (!process_.waitForFinished(int(grace.count()))) {
         process_.kill();
@@ -66,26 +59,20 @@ ProcessExit ChildProcess::stop(std::chrono::milliseconds grace)
     return currentExit();
 }
 
-QString ChildProcess::description() const
-{
-    return commandLine(process_.program(), process_.arguments());
-}
+QString ChildProcess::description() const { return commandLine(process_.program(), process_.arguments()); }
 
 QString ChildProcess::logTail(int maxLines) const
 {
     QFile log(logFile_);
-    if (logFile_.isEmpty() || !log.open(QIODevice::ReadOnly))
-        return {};
+    if (logFile_.isEmpty() || !log.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     return lines.mid(qMax(0, lines.size() - maxLines)).join(u'\n');
 }
 
 ProcessExit ChildProcess::currentExit() const
 {
-    if (process_.state() != QProcess::NotRunning)
-        return ProcessExit::stillRunning();
-    if (process_.exitStatus() == QProcess::CrashExit)
-        return ProcessExit::crashed();
+    if (process_.state() != QProcess::NotRunning) return ProcessExit::stillRunning();
+    if (process_.exitStatus() == QProcess::CrashExit) return ProcessExit::crashed();
     return ProcessExit::exitedWith(process_.exitCode());
 }
 

@@ -23,13 +23,12 @@ using namespace std::chrono_literals;
 // standard output alone goes there instead, for the test to read.
 class ChildProcess {
 public:
-    ChildProcess(const QString &program, const QStringList &arguments,
-                 const QProcessEnvironment &environment, const QString &logFile = {},
-                 const QString &outputFile = {});
+    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                 const QString& logFile = {}, const QString& outputFile = {});
     ~ChildProcess();
 
-    ChildProcess(const ChildProcess &) = delete;
-    ChildProcess &operator=(const ChildProcess &) = delete;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
 
     qint64 pid() const { return pid_; }
     bool isRunning();

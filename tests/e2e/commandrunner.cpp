@@ -7,12 +7,9 @@
 
 namespace e2e {
 
-CommandRunner::CommandRunner(QProcessEnvironment environment)
-    : environment_(std::move(environment))
-{
-}
+CommandRunner::CommandRunner(QProcessEnvironment environment) : environment_(std::move(environment)) {}
 
-CommandResult CommandRunner::run(const QString &program, const QStringList &arguments,
+CommandResult CommandRunner::run(const QString& program, const QStringList& arguments,
                                  std::chrono::milliseconds timeout) const
 {
     QProcess process;
@@ -38,7 +35,7 @@ CommandResult CommandRunner::run(const QString &program, const QStringList &argu
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QByteArray CommandRunner::output(const QString &program, const QStringList &arguments,
+QByteArray CommandRunner::output(const QString& program, const QStringList& arguments,
                                  std::chrono::milliseconds timeout) const
 {
     CommandResult result = run(program, arguments, timeout);
@@ -51,12 +48,12 @@ QByteArray CommandRunner::output(const QString &program, const QStringList &argu
     return result.standardOutput;
 }
 
-QString commandLine(const QString &program, const QStringList &arguments)
+QString commandLine(const QString& program, const QStringList& arguments)
 {
     return (QStringList{program} + arguments).join(u' ');
 }
 
-QString startFailureMessage(const QString &program, const QString &reason)
+QString startFailureMessage(const QString& program, const QString& reason)
 {
     static const QMap<QString, QString> packageOf{
         {QStringLiteral("Xvfb"), QStringLiteral("xvfb")},
@@ -69,8 +66,7 @@ QString startFailureMessage(const QString &program, const QString &reason)
     };
     QString message = QStringLiteral("could not start '%1': %2").arg(program, reason);
     if (const auto package = packageOf.constFind(program); package != packageOf.cend())
-        message += QStringLiteral(" (it comes with the Debian package %1; scripts/test installs it)")
-                       .arg(*package);
+        message += QStringLiteral(" (it comes with the Debian package %1; scripts/test installs it)").arg(*package);
     return message;
 }
 

@@ -29,24 +29,24 @@ public:
     // Runs the command to its end and returns what it printed, whatever its
     // exit status. Throws std::runtime_error if it cannot be started, crashes
     // or outlives the timeout.
-    CommandResult run(const QString &program, const QStringList &arguments,
+    CommandResult run(const QString& program, const QStringList& arguments,
                       std::chrono::milliseconds timeout = 15s) const;
 
     // As run(), but a non-zero exit status is an error too; returns stdout.
-    QByteArray output(const QString &program, const QStringList &arguments,
+    QByteArray output(const QString& program, const QStringList& arguments,
                       std::chrono::milliseconds timeout = 15s) const;
 
-    const QProcessEnvironment &environment() const { return environment_; }
+    const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QProcessEnvironment environment_;
 };
 
 // "xdotool search --name ^Setup$": for error messages.
-QString commandLine(const QString &program, const QStringList &arguments);
+QString commandLine(const QString& program, const QStringList& arguments);
 
 // Error text for a tool that could not be started, naming the Debian package
 // that provides it, since a missing package is the usual reason.
-QString startFailureMessage(const QString &program, const QString &reason);
+QString startFailureMessage(const QString& program, const QString& reason);
 
 } // namespace e2e

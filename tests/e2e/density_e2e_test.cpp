@@ -27,16 +27,16 @@ namespace e2e {
 namespace {
 
 struct Density {
-    const char *name;
+    const char* name;
     double scale;
     QSize screen;
 };
 
-void PrintTo(const Density &density, std::ostream *out) { *out << "scale " << density.scale; }
+void PrintTo(const Density& density, std::ostream* out) { *out << "scale " << density.scale; }
 
 const Density densities[] = {{"Twice", 2.0, {2560, 2048}}, {"OneAndAHalf", 1.5, {1920, 1536}}};
 
-QRect toDevice(const QRect &logical, double scale)
+QRect toDevice(const QRect& logical, double scale)
 {
     return {qRound(logical.x() * scale), qRound(logical.y() * scale), qRound(logical.width() * scale),
             qRound(logical.height() * scale)};
@@ -63,7 +63,7 @@ public:
     // The channel's value at (x, y) over a background of that level.
     int value(int grey, int x, int y, int channel) const
     {
-        return channel == 0 ? qRed(looks_[grey].pixel(x, y))
+        return channel == 0   ? qRed(looks_[grey].pixel(x, y))
                : channel == 1 ? qGreen(looks_[grey].pixel(x, y))
                               : qBlue(looks_[grey].pixel(x, y));
     }
@@ -81,12 +81,11 @@ class DenseScreen : public ::testing::TestWithParam<Density> {
 protected:
     DenseScreen()
         : session_(WindowManager::openbox, GetParam().screen),
-          program_(session_, QStringLiteral(QK_SETTINGS_PROGRAM), {},
-                   [] {
-                       QProcessEnvironment scaled;
-                       scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().scale));
-                       return scaled;
-                   }())
+          program_(session_, QStringLiteral(QK_SETTINGS_PROGRAM), {}, [] {
+              QProcessEnvironment scaled;
+              scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().scale));
+              return scaled;
+          }())
     {
     }
 
@@ -135,8 +134,7 @@ TEST_P(DenseScreen, TheGlintingBaseAddressRingIsTheRingFormulaAtTheScreensOwnPix
         [&] {
             glint = program_.screenshot().copy(ring);
             for (int x = 0; x < glint.width(); ++x)
-                if (qBlue(glint.pixel(x, glint.height() / 2)) > 200)
-                    return true;
+                if (qBlue(glint.pixel(x, glint.height() / 2)) > 200) return true;
             return false;
         },
         10s))
@@ -162,7 +160,7 @@ TEST_P(DenseScreen, TheGlintingBaseAddressRingIsTheRingFormulaAtTheScreensOwnPix
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DenseScreen, ::testing::ValuesIn(densities),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace e2e

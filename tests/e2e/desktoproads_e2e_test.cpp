@@ -16,10 +16,7 @@ namespace {
 constexpr int basePopupHeight = 153 + 32 + 58 + 19;
 constexpr int irqPopupHeight = 230 + 32 + 58 + 19;
 
-std::string windowManagerName(const ::testing::TestParamInfo<WindowManager> &info)
-{
-    return nameOf(info.param);
-}
+std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) { return nameOf(info.param); }
 
 const auto bothWindowManagers = ::testing::Values(WindowManager::openbox, WindowManager::metacity);
 
@@ -30,14 +27,13 @@ protected:
     void SetUp() override
     {
         CalculatorOnScreen::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         settingsMenuAtStart_ = settingsMenu();
     }
 
     // Rests the pointer on a circle, gliding onto it from a quiet spot of the
     // board below it, and waits for the circle's popup.
-    WindowId hover(int circleIndex, const QString &title)
+    WindowId hover(int circleIndex, const QString& title)
     {
         const QRect box = onScreen(circles[circleIndex].box);
         program_.movePointer({box.center().x(), box.bottom() + 40});
@@ -71,11 +67,13 @@ protected:
         const QRect menu = program_.geometry(program_.waitForPopupMenu());
         // Painted once two looks in a row agree.
         QImage image, last;
-        waitFor([&] {
-            last = image;
-            image = program_.screenshot().copy(menu);
-            return image == last;
-        }, 5s, 100ms);
+        waitFor(
+            [&] {
+                last = image;
+                image = program_.screenshot().copy(menu);
+                return image == last;
+            },
+            5s, 100ms);
         program_.pressKeys(QStringLiteral("Escape Escape"));
         EXPECT_TRUE(waitFor([&] { return !program_.showsPopupMenu(); }, 10s)) << "the Settings menu stayed open";
         return image;
@@ -83,7 +81,7 @@ protected:
 
     // Whether the circle shows its glint: a white core along its ring,
     // where the circle at rest showed none.
-    bool circleGlints(int circleIndex, const QImage &atRest) const
+    bool circleGlints(int circleIndex, const QImage& atRest) const
     {
         const auto whitish = [](QRgb pixel) { return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 224; };
         const QImage screen = program_.screenshot();
@@ -104,10 +102,10 @@ TEST_P(RoadsOnDesktop, TheFirstHoverOfBaseAddressActivatesItsPopupWithTheJumpers
     const WindowId popup = hover(0, basePopup);
     program_.waitUntilActive(popup);
     std::vector<QRect> rows;
-    for (int row = 0; row < 5; ++row)
-        rows.push_back(baseJumper(row));
+    for (int row = 0; row < 5; ++row) rows.push_back(baseJumper(row));
     EXPECT_TRUE(jumpersShow(rows, "CCCOO"));
-    EXPECT_TRUE(waitFor([&] { return circleGlints(0, atRest); }, 10s)) << "the circle of the active popup does not glint";
+    EXPECT_TRUE(waitFor([&] { return circleGlints(0, atRest); }, 10s))
+        << "the circle of the active popup does not glint";
     EXPECT_EQ(clientSize_.height(), basePopupHeight);
 }
 
@@ -118,8 +116,7 @@ TEST_P(RoadsOnDesktop, TheFirstHoverOfIrqLevelShowsNoneInItsBox)
         const QImage box = region(irqBox.adjusted(3, 3, -20, -3));
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
-                if (qGray(box.pixel(x, y)) < 96)
-                    return true;
+                if (qGray(box.pixel(x, y)) < 96) return true;
         return false;
     };
     EXPECT_TRUE(waitFor(boxHasText, 10s)) << "the IRQ box is empty";
@@ -129,17 +126,18 @@ TEST_P(RoadsOnDesktop, TheFirstHoverOfIrqLevelShowsNoneInItsBox)
 TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItClosesWhenThePointerGlidesOutOfItAnyWay)
 {
     struct Exit {
-        const char *name;
-        std::function<QPoint(const QRect &outer)> beyond;
+        const char* name;
+        std::function<QPoint(const QRect& outer)> beyond;
     };
     const Exit exits[] = {
-        {"through the caption", [](const QRect &o) { return QPoint(o.center().x(), o.top() - 6); }},
-        {"through the left side", [](const QRect &o) { return QPoint(o.left() - 6, o.center().y()); }},
-        {"through the right side, onto the board", [](const QRect &o) { return QPoint(o.right() + 6, o.center().y()); }},
-        {"through the bottom edge", [](const QRect &o) { return QPoint(o.center().x(), o.bottom() + 6); }},
-        {"through the caption's corner", [](const QRect &o) { return QPoint(o.right() + 6, o.top() - 6); }},
+        {"through the caption", [](const QRect& o) { return QPoint(o.center().x(), o.top() - 6); }},
+        {"through the left side", [](const QRect& o) { return QPoint(o.left() - 6, o.center().y()); }},
+        {"through the right side, onto the board",
+         [](const QRect& o) { return QPoint(o.right() + 6, o.center().y()); }},
+        {"through the bottom edge", [](const QRect& o) { return QPoint(o.center().x(), o.bottom() + 6); }},
+        {"through the caption's corner", [](const QRect& o) { return QPoint(o.right() + 6, o.top() - 6); }},
     };
-    for (const auto &exit : exits) {
+    for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
         const QRect outer = pinByMovingOnto();
         program_.glidePointer(exit.beyond(outer));
@@ -151,18 +149,16 @@ TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItClosesWhenThePointerGlidesOutOf
 TEST_P(RoadsOnDesktop, KeysThatTypeNoHexDigitLeaveTheAddressBoxAndTheJumpersAlone)
 {
     // A keyboard map with dead keys: ' and ` compose accented letters.
-    session_.commands().output(QStringLiteral("setxkbmap"),
-                               {QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"),
-                                QStringLiteral("intl")});
+    session_.commands().output(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us"),
+                                                             QStringLiteral("-variant"), QStringLiteral("intl")});
     pinByMovingOnto();
     program_.click(at(baseBox.center()));
     program_.pressKeys(QStringLiteral("End"));
     const QImage before = region(baseBox);
     program_.pressKeys(QStringLiteral("alt+g alt+a dead_acute e dead_grave a"));
-    program_.typeText(QStringLiteral("0"));  // a key the box takes, after all the others
+    program_.typeText(QStringLiteral("0")); // a key the box takes, after all the others
     std::vector<QRect> rows;
-    for (int row = 0; row < 5; ++row)
-        rows.push_back(baseJumper(row));
+    for (int row = 0; row < 5; ++row) rows.push_back(baseJumper(row));
     // The box took the 0 after all the other keys: "3000" masks to 0, and
     // every jumper closes.
     EXPECT_TRUE(jumpersShow(rows, "CCCCC"));

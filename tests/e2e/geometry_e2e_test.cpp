@@ -25,33 +25,32 @@ namespace {
 
 struct ShownWindow {
     QString title;
-    QRect outer;  // as the fixture asks for it
+    QRect outer; // as the fixture asks for it
 };
 
 const ShownWindow sizeable{QStringLiteral("Sizeable"), {100, 80, 400, 300}};
 const ShownWindow tool{QStringLiteral("Tool"), {600, 120, 240, 180}};
 
-QString boundsLine(const QString &name, QRect r)
+QString boundsLine(const QString& name, QRect r)
 {
     return QStringLiteral("bounds %1 %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QStringList boundsLinesOf(const ProgramDriver &program, const QString &name)
+QStringList boundsLinesOf(const ProgramDriver& program, const QString& name)
 {
     return program.outputLines().filter(QRegularExpression(QStringLiteral("^bounds %1 ").arg(name)));
 }
 
 class GeometryOnScreen : public ::testing::Test {
 protected:
-    void start(const QString &mode)
+    void start(const QString& mode)
     {
         program_ = std::make_unique<ProgramDriver>(session_, QStringLiteral(QK_GEOMETRY_FIXTURE), QStringList{mode});
     }
 
     void TearDown() override
     {
-        if (program_)
-            saveScreenshotIfFailed(*program_);
+        if (program_) saveScreenshotIfFailed(*program_);
     }
 
     XServerSession session_;
@@ -65,7 +64,7 @@ TEST_F(GeometryOnScreen, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
     for (int run = 1; run <= 10; ++run) {
         SCOPED_TRACE(run);
         start(QStringLiteral("windows"));
-        for (const ShownWindow &window : {sizeable, tool}) {
+        for (const ShownWindow& window : {sizeable, tool}) {
             SCOPED_TRACE(window.title.toStdString());
             const WindowId id = program_->waitForWindow(window.title);
             ASSERT_TRUE(waitFor([&] { return program_->outerGeometry(id) == window.outer; }, 5s))
@@ -103,9 +102,9 @@ TEST_F(GeometryOnScreen, TheFirstIdleMomentComesAfterTheFirstPaint)
 
 // Started where there is no screen, the program says so in one line.
 struct NoDisplay {
-    const char *name;
-    const char *display;  // null: DISPLAY not set at all
-    const char *named;    // what the line must name
+    const char* name;
+    const char* display; // null: DISPLAY not set at all
+    const char* named;   // what the line must name
 };
 
 class NoUsableDisplay : public ::testing::TestWithParam<NoDisplay> {};
@@ -116,8 +115,7 @@ TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("DISPLAY"));
-    if (GetParam().display)
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
+    if (GetParam().display) environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QK_SETTINGS_PROGRAM), {});
@@ -132,7 +130,7 @@ TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
 INSTANTIATE_TEST_SUITE_P(Started, NoUsableDisplay,
                          ::testing::Values(NoDisplay{"WithoutDisplay", nullptr, "DISPLAY"},
                                            NoDisplay{"OnADisplayThatDoesNotAnswer", ":97", "\":97\""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace e2e

@@ -14,7 +14,7 @@ inline const QString helpWindowTitle = QStringLiteral("Instructions for Settings
 // Waits until the help window has come by itself and the window manager
 // has made it the active window as the program asked: only then does the
 // focus stay where a test puts it.
-inline WindowId waitForHelpWindow(ProgramDriver &program)
+inline WindowId waitForHelpWindow(ProgramDriver& program)
 {
     const WindowId help = program.waitForWindow(helpWindowTitle);
     program.waitUntilActive(help);
@@ -24,7 +24,7 @@ inline WindowId waitForHelpWindow(ProgramDriver &program)
 // Waits for the help window and closes it with its title bar's close box,
 // which only hides it. A click, not Alt+F4: now and then openbox let that
 // key go by for a window that had just come up.
-inline void closeHelpWindow(ProgramDriver &program)
+inline void closeHelpWindow(ProgramDriver& program)
 {
     program.click(program.closeButton(waitForHelpWindow(program)));
     ASSERT_TRUE(waitFor([&] { return !program.showsWindow(helpWindowTitle); }, 10s)) << "the help window stayed";

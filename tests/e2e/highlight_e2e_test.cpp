@@ -11,23 +11,21 @@ namespace {
 
 bool tinted(QRgb pixel, Tint tint)
 {
-    if (tint == Tint::yellow)
-        return std::min(qRed(pixel), qGreen(pixel)) - qBlue(pixel) > 60;
+    if (tint == Tint::yellow) return std::min(qRed(pixel), qGreen(pixel)) - qBlue(pixel) > 60;
     return qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 10;
 }
 
 TEST_F(HighlightOnScreen, ShowsEveryRingInItsKindsColour)
 {
     const QImage screen = program_.screenshot();
-    for (const auto &circle : circles) {
+    for (const auto& circle : circles) {
         SCOPED_TRACE(circle.title);
         // Along the middle row the ring crosses twice: left and right.
         const QRect box = onScreen(circle.box);
         const int row = box.top() + box.height() / 2;
         int left = 0, right = 0;
         for (int x = box.left(); x <= box.right(); ++x)
-            if (tinted(screen.pixel(x, row), circle.tint))
-                (x < box.center().x() ? left : right) += 1;
+            if (tinted(screen.pixel(x, row), circle.tint)) (x < box.center().x() ? left : right) += 1;
         EXPECT_GT(left, 0);
         EXPECT_GT(right, 0);
     }
@@ -38,20 +36,17 @@ TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndOpensItsPopupAndLigh
     const QRect base = onScreen(circles[0].box);
     const QImage idle = program_.screenshot();
     program_.movePointer(base.center());
-    ASSERT_TRUE(program_.waitForPixelChange(base.center(), idle.pixelColor(base.center())))
-        << "the circle never lit";
+    ASSERT_TRUE(program_.waitForPixelChange(base.center(), idle.pixelColor(base.center()))) << "the circle never lit";
     const QRect popup = program_.outerGeometry(program_.waitForWindow(QStringLiteral("Base Address")));
     const QImage lit = program_.screenshot();
-    for (const auto &circle : circles) {
+    for (const auto& circle : circles) {
         SCOPED_TRACE(circle.title);
-        if (&circle == &circles[0])
-            continue;
+        if (&circle == &circles[0]) continue;
         const QRect box = onScreen(circle.box);
         int changed = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                if (!popup.contains(x, y) && lit.pixel(x, y) != idle.pixel(x, y))
-                    ++changed;
+                if (!popup.contains(x, y) && lit.pixel(x, y) != idle.pixel(x, y)) ++changed;
         EXPECT_EQ(changed, 0);
     }
     // Lit is a stronger blend of yellow: less blue at the centre than idle.
@@ -60,7 +55,7 @@ TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndOpensItsPopupAndLigh
 
 TEST_F(HighlightOnScreen, TheKindMenusFollowFileAndOpenFromTheKeyboard)
 {
-    const auto menuLeftFor = [&](const char *keys) {
+    const auto menuLeftFor = [&](const char* keys) {
         program_.activate(window_);
         program_.pressKeys(QString::fromLatin1(keys));
         const int left = program_.geometry(program_.waitForPopupMenu()).left();
@@ -88,7 +83,7 @@ const QPoint awayOnTheBoard{470, 420};
 
 // Which entries of an open menu carry a check mark, read from the strip at
 // the menu's left edge where the mark is drawn.
-std::vector<bool> checkMarks(const QImage &menu, int entries)
+std::vector<bool> checkMarks(const QImage& menu, int entries)
 {
     std::vector<bool> marks;
     const int rowHeight = menu.height() / entries;
@@ -96,8 +91,7 @@ std::vector<bool> checkMarks(const QImage &menu, int entries)
         int dark = 0;
         for (int y = entry * rowHeight + 2; y < (entry + 1) * rowHeight - 2; ++y)
             for (int x = 2; x < 18; ++x)
-                if (qGray(menu.pixel(x, y)) < 100)
-                    ++dark;
+                if (qGray(menu.pixel(x, y)) < 100) ++dark;
         marks.push_back(dark > 4);
     }
     return marks;
@@ -116,7 +110,7 @@ protected:
     }
 
     // Where the Done button lies on a popup of this outer rectangle.
-    static QPoint doneButton(const QRect &outer) { return outer.bottomRight() - QPoint(30, 40); }
+    static QPoint doneButton(const QRect& outer) { return outer.bottomRight() - QPoint(30, 40); }
 };
 
 TEST_F(PopupOnScreen, HoveringOpensThePopupWhereThePanelStoodAndLeavingOntoTheBoardClosesIt)
@@ -140,7 +134,8 @@ TEST_F(PopupOnScreen, MovingFromTheCircleOntoItsPopupPinsItUntilThePointerLeaves
     // pointer arrive, and with it the circle's leave.
     const QColor before = program_.pixel(doneButton(outer));
     program_.movePointer(doneButton(outer));
-    ASSERT_TRUE(program_.waitForPixelChange(doneButton(outer), before)) << "the popup closed when the pointer moved onto it";
+    ASSERT_TRUE(program_.waitForPixelChange(doneButton(outer), before))
+        << "the popup closed when the pointer moved onto it";
     program_.movePointer(picture_ + awayOnTheBoard);
     EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
 }
@@ -174,7 +169,7 @@ TEST_F(PopupOnScreen, ChoosingAMarkedEntryClosesItsPopup)
     program_.activate(window_);
     program_.pressKeys(QStringLiteral("alt+s"));
     program_.waitForPopupMenu();
-    program_.pressKeys(QStringLiteral("b"));  // the entry's accelerator
+    program_.pressKeys(QStringLiteral("b")); // the entry's accelerator
     EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s));
 }
 
@@ -186,9 +181,10 @@ TEST_F(PopupOnScreen, AMovedAndResizedPopupOpensAgainWhereAndAsTheUserLeftIt)
     // By its title bar, then by its bottom right corner; to the left, so
     // that Done does not lie over the circle, which would open it again.
     program_.drag(outer.topLeft() + QPoint(140, 8), outer.topLeft() + QPoint(40, 58));
-    ASSERT_TRUE(waitFor([&] { return program_.outerGeometry(popup).topLeft() == outer.topLeft() + QPoint(-100, 50); }, 10s))
-        << "at " << program_.outerGeometry(popup).x() << "," << program_.outerGeometry(popup).y() << " from " << outer.x()
-        << "," << outer.y();
+    ASSERT_TRUE(
+        waitFor([&] { return program_.outerGeometry(popup).topLeft() == outer.topLeft() + QPoint(-100, 50); }, 10s))
+        << "at " << program_.outerGeometry(popup).x() << "," << program_.outerGeometry(popup).y() << " from "
+        << outer.x() << "," << outer.y();
     const QRect moved = program_.outerGeometry(popup);
     program_.drag(moved.bottomRight() - QPoint(2, 1), moved.bottomRight() + QPoint(28, 19));
     ASSERT_TRUE(waitFor([&] { return program_.outerGeometry(popup).size() == moved.size() + QSize(30, 20); }, 10s));
@@ -211,8 +207,7 @@ TEST_F(PopupOnScreen, SeveralPopupsStayPinnedAndFileExitEndsTheProgramAtOnce)
     program_.movePointer(picture_ + awayOnTheBoard);
     program_.movePointer(circle(2));
     program_.waitForWindow(QStringLiteral("Upgrade Connector"));
-    for (const QString &title : titles)
-        EXPECT_TRUE(program_.showsWindow(title)) << title.toStdString();
+    for (const QString& title : titles) EXPECT_TRUE(program_.showsWindow(title)) << title.toStdString();
     program_.activate(window_);
     program_.pressKeys(QStringLiteral("alt+f"));
     program_.waitForPopupMenu();

@@ -24,8 +24,8 @@ namespace e2e {
 enum class Tint { yellow, blue };
 
 struct CircleOnBoard {
-    const char *title;
-    QRect box;  // in the board picture's coordinates, as the description places it
+    const char* title;
+    QRect box; // in the board picture's coordinates, as the description places it
     Tint tint;
 };
 
@@ -47,7 +47,7 @@ protected:
         const WindowId window = program_.waitForWindow(QStringLiteral("Setup"));
         window_ = window;
         closeHelpWindow(program_);
-        program_.movePointer({2, session_.screenSize().height() - 2});  // on no circle
+        program_.movePointer({2, session_.screenSize().height() - 2}); // on no circle
         QRect area;
         const bool settled = waitFor(
             [&] {
@@ -80,7 +80,7 @@ protected:
 
     void TearDown() override { saveScreenshotIfFailed(program_); }
 
-    QRect onScreen(const QRect &box) const { return box.translated(picture_); }
+    QRect onScreen(const QRect& box) const { return box.translated(picture_); }
     QPoint circle(int index) const { return onScreen(circles[index].box).center(); }
 
     XServerSession session_;

@@ -21,7 +21,7 @@ protected:
 
     // Waits until the program has made the popup the active window, and
     // reads its controls from there on.
-    void follow(const QString &title)
+    void follow(const QString& title)
     {
         const WindowId popup = program_.waitForWindow(title);
         program_.waitUntilActive(popup);
@@ -32,16 +32,14 @@ protected:
     static std::vector<QRect> baseRows()
     {
         std::vector<QRect> rows;
-        for (int row = 0; row < 5; ++row)
-            rows.push_back(baseJumper(row));
+        for (int row = 0; row < 5; ++row) rows.push_back(baseJumper(row));
         return rows;
     }
 
     static std::vector<QRect> irqRows()
     {
         std::vector<QRect> rows;
-        for (int top : irqJumperTops)
-            rows.push_back({208, top, 34, 17});
+        for (int top : irqJumperTops) rows.push_back({208, top, 34, 17});
         return rows;
     }
 

@@ -37,7 +37,7 @@ std::string describe(QColor c)
 
 // Where the "File" menu title sits: the first entry of the menu bar, which
 // runs along the top of the client area, right under the title bar.
-QPoint fileMenuTitle(const ProgramDriver &program, WindowId window)
+QPoint fileMenuTitle(const ProgramDriver& program, WindowId window)
 {
     return program.geometry(window).topLeft() + QPoint(16, 10);
 }
@@ -58,8 +58,7 @@ protected:
 
     void TearDown() override
     {
-        if (program_)
-            saveScreenshotIfFailed(*program_);
+        if (program_) saveScreenshotIfFailed(*program_);
     }
 
     std::unique_ptr<XServerSession> session_;
@@ -85,8 +84,8 @@ TEST_F(MainWindowOnScreen, OpensMaximizedToTheWholeScreen)
     QRect client;
     auto fillsScreen = [&] {
         client = program_->geometry(window_);
-        return client.left() <= frameSlack && client.right() >= screen.width() - 1 - frameSlack
-            && client.bottom() >= screen.height() - 1 - frameSlack;
+        return client.left() <= frameSlack && client.right() >= screen.width() - 1 - frameSlack &&
+               client.bottom() >= screen.height() - 1 - frameSlack;
     };
     EXPECT_TRUE(waitFor(fillsScreen, 10s))
         << "client area is " << describe(client) << " on a " << screen.width() << "x" << screen.height() << " screen";
@@ -96,7 +95,8 @@ TEST_F(MainWindowOnScreen, OpensMaximizedToTheWholeScreen)
 // it first mapped maximized at the corner of the screen.
 TEST_F(MainWindowOnScreen, RestoredItTakesTheOuterSizeOfTheDescription)
 {
-    ASSERT_TRUE(waitFor([&] { return program_->windowState(window_).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")); }, 10s));
+    ASSERT_TRUE(waitFor(
+        [&] { return program_->windowState(window_).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")); }, 10s));
     // A double click on the title bar restores a maximized window in openbox.
     const QPoint titleBar = program_->geometry(window_).topLeft() + QPoint(200, -10);
     program_->doubleClick(titleBar);
@@ -110,13 +110,13 @@ TEST_F(MainWindowOnScreen, ClientAreaIsWhiteAwayFromTheCentre)
     const QRect client = program_->geometry(window_);
     const int middle = client.center().y();
     const struct {
-        const char *where;
+        const char* where;
         QPoint position;
     } probes[] = {
         {"near the left edge, halfway down", {client.left() + 8, middle}},
         {"near the right edge, halfway down", {client.right() - 8, middle}},
     };
-    for (const auto &probe : probes) {
+    for (const auto& probe : probes) {
         SCOPED_TRACE(probe.where);
         QColor seen;
         // The first paint may come after the window is mapped.
@@ -127,16 +127,16 @@ TEST_F(MainWindowOnScreen, ClientAreaIsWhiteAwayFromTheCentre)
 
 // Ways a user ends the program; each must end it with exit status 0.
 struct ExitRoute {
-    const char *name;
-    std::function<void(ProgramDriver &, WindowId)> take;
+    const char* name;
+    std::function<void(ProgramDriver&, WindowId)> take;
 
     // Names the route in GoogleTest's messages.
-    friend void PrintTo(const ExitRoute &route, std::ostream *out) { *out << route.name; }
+    friend void PrintTo(const ExitRoute& route, std::ostream* out) { *out << route.name; }
 };
 
 class ExitRoutes : public MainWindowOnScreen, public ::testing::WithParamInterface<ExitRoute> {};
 
-void fileExitByKeyboard(ProgramDriver &program, WindowId window)
+void fileExitByKeyboard(ProgramDriver& program, WindowId window)
 {
     program.activate(window);
     program.pressKeys(QStringLiteral("alt+f"));
@@ -144,7 +144,7 @@ void fileExitByKeyboard(ProgramDriver &program, WindowId window)
     program.pressKeys(QStringLiteral("e"));
 }
 
-void fileExitByMouse(ProgramDriver &program, WindowId window)
+void fileExitByMouse(ProgramDriver& program, WindowId window)
 {
     program.activate(window);
     program.click(fileMenuTitle(program, window));
@@ -164,7 +164,7 @@ void fileExitByMouse(ProgramDriver &program, WindowId window)
 
 // Alt+F4 is openbox's own binding, so the window manager, not the program,
 // asks the window to close, as with the close button of the title bar.
-void closeThroughWindowManager(ProgramDriver &program, WindowId window)
+void closeThroughWindowManager(ProgramDriver& program, WindowId window)
 {
     program.activate(window);
     program.pressKeys(QStringLiteral("alt+F4"));
@@ -173,8 +173,7 @@ void closeThroughWindowManager(ProgramDriver &program, WindowId window)
 TEST_P(ExitRoutes, EndsTheProgramWithStatusZero)
 {
     GetParam().take(*program_, window_);
-    if (HasFatalFailure())
-        return;
+    if (HasFatalFailure()) return;
     EXPECT_EQ(program_->waitForExit(exitTimeout), ProcessExit::exitedWith(0));
 }
 
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(UserEndsTheProgram, ExitRoutes,
                          ::testing::Values(ExitRoute{"FileExitByKeyboard", fileExitByKeyboard},
                                            ExitRoute{"FileExitByMouse", fileExitByMouse},
                                            ExitRoute{"CloseThroughWindowManager", closeThroughWindowManager}),
-                         [](const auto &route) { return std::string(route.param.name); });
+                         [](const auto& route) { return std::string(route.param.name); });
 
 } // namespace
 } // namespace e2e

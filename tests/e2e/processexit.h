@@ -19,7 +19,7 @@ struct ProcessExit {
     static ProcessExit stillRunning() { return {State::StillRunning, 0}; }
     static ProcessExit crashed() { return {State::Crashed, 0}; }
 
-    friend bool operator==(const ProcessExit &, const ProcessExit &) = default;
+    friend bool operator==(const ProcessExit&, const ProcessExit&) = default;
 
     std::string toString() const
     {
@@ -32,10 +32,7 @@ struct ProcessExit {
     }
 
     // GoogleTest uses this to print values in failed assertions.
-    friend std::ostream &operator<<(std::ostream &out, const ProcessExit &exit)
-    {
-        return out << exit.toString();
-    }
+    friend std::ostream& operator<<(std::ostream& out, const ProcessExit& exit) { return out << exit.toString(); }
 };
 
 } // namespace e2e

@@ -15,48 +15,42 @@ namespace e2e {
 
 namespace {
 
-[[noreturn]] void fail(const QString &message)
-{
-    throw std::runtime_error(message.toStdString());
-}
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
-QList<WindowId> parseWindowIds(const QByteArray &xdotoolOutput)
+QList<WindowId> parseWindowIds(const QByteArray& xdotoolOutput)
 {
     QList<WindowId> ids;
-    for (const QByteArray &line : xdotoolOutput.split('\n')) {
+    for (const QByteArray& line : xdotoolOutput.split('\n')) {
         bool ok = false;
         const WindowId id = line.trimmed().toULong(&ok);
-        if (ok)
-            ids.append(id);
+        if (ok) ids.append(id);
     }
     return ids;
 }
 
 // The value after "Label:" in xwininfo's report, e.g. "  Width: 1280".
-int xwininfoField(const QString &report, const QString &label)
+int xwininfoField(const QString& report, const QString& label)
 {
     const QRegularExpression field(QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QRegularExpression::escape(label)),
                                    QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = field.match(report);
-    if (!match.hasMatch())
-        fail(QStringLiteral("xwininfo printed no '%1' line:\n%2").arg(label, report));
+    if (!match.hasMatch()) fail(QStringLiteral("xwininfo printed no '%1' line:\n%2").arg(label, report));
     return match.captured(1).toInt();
 }
 
 // A "NAME=value" line of `xdotool ... --shell` output.
-int shellVariable(const QString &report, const QString &name)
+int shellVariable(const QString& report, const QString& name)
 {
     const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(name), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(report);
-    if (!match.hasMatch())
-        fail(QStringLiteral("xdotool printed no %1= line:\n%2").arg(name, report));
+    if (!match.hasMatch()) fail(QStringLiteral("xdotool printed no %1= line:\n%2").arg(name, report));
     return match.captured(1).toInt();
 }
 
 } // namespace
 
-ProgramDriver::ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments,
-                             const QProcessEnvironment &settings)
+ProgramDriver::ProgramDriver(const XServerSession& session, const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& settings)
     : commands_(session.commands()), programPath_(program)
 {
     if (!QFileInfo(program).isExecutable())
@@ -76,12 +70,11 @@ ProgramDriver::~ProgramDriver() = default;
 // The title is compared here rather than by `xdotool search --name`, which
 // takes a regular expression and, next to --pid, matches any window of the
 // process whatever its title.
-WindowId ProgramDriver::waitForWindow(const QString &title, std::chrono::milliseconds timeout)
+WindowId ProgramDriver::waitForWindow(const QString& title, std::chrono::milliseconds timeout)
 {
     auto titledWindow = [&]() -> std::optional<WindowId> {
         for (WindowId window : visibleWindowsOfProgram()) {
-            if (windowTitle(window) == title)
-                return window;
+            if (windowTitle(window) == title) return window;
         }
         return std::nullopt;
     };
@@ -111,11 +104,10 @@ std::optional<WindowId> ProgramDriver::popupMenu() const
 {
     for (WindowId window : visibleWindowsOfProgram()) {
         const QStringList types = atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
-        const bool menuType = types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
-                           || types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"));
+        const bool menuType = types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU")) ||
+                              types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"));
         const bool untyped = types.isEmpty() || types == QStringList{QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")};
-        if (menuType || (untyped && overridesRedirect(window)))
-            return window;
+        if (menuType || (untyped && overridesRedirect(window))) return window;
     }
     return std::nullopt;
 }
@@ -148,12 +140,12 @@ QRect ProgramDriver::geometry(WindowId window) const
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 QMargins ProgramDriver::frameExtents(WindowId window) const
 {
-    const QString report = QString::fromLocal8Bit(commands_.output(
-        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const QString report = QString::fromLocal8Bit(
+        commands_.output(QStringLiteral("xprop"),
+                         {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")}));
     const QRegularExpression extents(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch match = extents.match(report);
-    if (!match.hasMatch())
-        fail(QStringLiteral("the window has no frame extents:\n%1").arg(report));
+    if (!match.hasMatch()) fail(QStringLiteral("the window has no frame extents:\n%1").arg(report));
     return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt()};
 }
 
@@ -166,17 +158,19 @@ QRect ProgramDriver::settledGeometry(WindowId window) const
     int agreeing = 0;
     const auto framed = [&] {
         return commands_
-            .output(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")})
+            .output(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")})
             .contains('=');
     };
-    const bool settled = waitFor([&] {
-        const QRect now = geometry(window);
-        agreeing = now == last && framed() ? agreeing + 1 : 0;
-        last = now;
-        return agreeing >= 2;
-    }, 10s, 100ms);
-    if (!settled)
-        fail(QStringLiteral("window %1 kept changing its geometry or was never framed").arg(window));
+    const bool settled = waitFor(
+        [&] {
+            const QRect now = geometry(window);
+            agreeing = now == last && framed() ? agreeing + 1 : 0;
+            last = now;
+            return agreeing >= 2;
+        },
+        10s, 100ms);
+    if (!settled) fail(QStringLiteral("window %1 kept changing its geometry or was never framed").arg(window));
     return last;
 }
 
@@ -206,7 +200,8 @@ void ProgramDriver::waitUntilActive(WindowId window, std::chrono::milliseconds t
         return result.exitCode == 0 && parseWindowIds(result.standardOutput).value(0) == window;
     };
     if (!waitFor(active, timeout))
-        fail(QStringLiteral("window %1 did not become the active window within %2 ms").arg(window).arg(timeout.count()));
+        fail(
+            QStringLiteral("window %1 did not become the active window within %2 ms").arg(window).arg(timeout.count()));
 }
 
 // Asked again until it holds: the program may bring a window of its own to
@@ -219,7 +214,7 @@ void ProgramDriver::activate(WindowId window)
         try {
             waitUntilActive(window, 2s);
             return;
-        } catch (const std::runtime_error &) {
+        } catch (const std::runtime_error&) {
         }
     }
     waitUntilActive(window, 2s);
@@ -291,12 +286,11 @@ void ProgramDriver::drag(QPoint from, QPoint to)
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     // In steps, as a hand moves: a window manager follows motion, not jumps.
     const int steps = 8;
-    for (int i = 1; i <= steps; ++i)
-        movePointer(from + (to - from) * i / steps);
+    for (int i = 1; i <= steps; ++i) movePointer(from + (to - from) * i / steps);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
-void ProgramDriver::pressKeys(const QString &keys)
+void ProgramDriver::pressKeys(const QString& keys)
 {
     xdotool(QStringList{QStringLiteral("key")} + keys.split(u' ', Qt::SkipEmptyParts));
 }
@@ -323,47 +317,40 @@ QColor ProgramDriver::pixel(QPoint screenPosition) const
     return screen.pixelColor(screenPosition);
 }
 
-bool ProgramDriver::waitForPixelChange(QPoint screenPosition, QColor before,
-                                       std::chrono::milliseconds timeout) const
+bool ProgramDriver::waitForPixelChange(QPoint screenPosition, QColor before, std::chrono::milliseconds timeout) const
 {
     return waitFor([&] { return pixel(screenPosition) != before; }, timeout, 100ms);
 }
 
-ProcessExit ProgramDriver::waitForExit(std::chrono::milliseconds timeout)
-{
-    return program_->waitForExit(timeout);
-}
+ProcessExit ProgramDriver::waitForExit(std::chrono::milliseconds timeout) { return program_->waitForExit(timeout); }
 
-bool ProgramDriver::showsWindow(const QString &title) const
+bool ProgramDriver::showsWindow(const QString& title) const
 {
     const QList<WindowId> windows = visibleWindowsOfProgram();
     return std::any_of(windows.begin(), windows.end(), [&](WindowId window) { return windowTitle(window) == title; });
 }
 
-void ProgramDriver::typeText(const QString &text)
-{
-    xdotool({QStringLiteral("type"), text});
-}
+void ProgramDriver::typeText(const QString& text) { xdotool({QStringLiteral("type"), text}); }
 
 QStringList ProgramDriver::outputLines() const
 {
     QFile output(outputDirectory_.filePath(QStringLiteral("stdout")));
-    if (!output.open(QIODevice::ReadOnly))
-        return {};
+    if (!output.open(QIODevice::ReadOnly)) return {};
     QStringList lines = QString::fromUtf8(output.readAll()).split(u'\n');
-    lines.removeLast();  // a line still being written, or the empty rest after the last newline
+    lines.removeLast(); // a line still being written, or the empty rest after the last newline
     return lines;
 }
 
-int ProgramDriver::waitForLine(const QString &line, int from, std::chrono::milliseconds timeout)
+int ProgramDriver::waitForLine(const QString& line, int from, std::chrono::milliseconds timeout)
 {
     int found = -1;
-    waitFor([&] {
-        found = int(outputLines().indexOf(line, from));
-        return found >= 0 || !program_->isRunning();
-    }, timeout);
-    if (found >= 0)
-        return found;
+    waitFor(
+        [&] {
+            found = int(outputLines().indexOf(line, from));
+            return found >= 0 || !program_->isRunning();
+        },
+        timeout);
+    if (found >= 0) return found;
     failIfProgramEnded(QStringLiteral("waiting for it to print \"%1\"").arg(line));
     fail(QStringLiteral("%1 did not print \"%2\" (from line %3 on) within %4 ms; it printed:\n%5")
              .arg(programPath_, line)
@@ -376,13 +363,12 @@ int ProgramDriver::waitForLine(const QString &line, int from, std::chrono::milli
 // Empty for a window without one, or one that vanished meanwhile.
 QString ProgramDriver::windowTitle(WindowId window) const
 {
-    const CommandResult result =
-        commands_.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_NAME")});
+    const CommandResult result = commands_.run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_NAME")});
     // _NET_WM_NAME(UTF8_STRING) = "Setup", with " and \ escaped by a backslash.
     const QString text = QString::fromUtf8(result.standardOutput).trimmed();
     const qsizetype open = text.indexOf(QStringLiteral("= \""));
-    if (result.exitCode != 0 || open < 0 || !text.endsWith(u'"'))
-        return {};
+    if (result.exitCode != 0 || open < 0 || !text.endsWith(u'"')) return {};
     QString title = text.mid(open + 3, text.size() - open - 4);
     static const QRegularExpression escaped(QStringLiteral("\\\\(.)"));
     return title.replace(escaped, QStringLiteral("\\1"));
@@ -392,42 +378,41 @@ QStringList ProgramDriver::visibleWindowTitles() const
 {
     QStringList titles;
     for (WindowId window : visibleWindowsOfProgram())
-        titles.append(QStringLiteral("\"%1\" (%2)")
-                          .arg(windowTitle(window), atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE")).join(u' ')));
+        titles.append(
+            QStringLiteral("\"%1\" (%2)")
+                .arg(windowTitle(window), atomList(window, QStringLiteral("_NET_WM_WINDOW_TYPE")).join(u' ')));
     return titles;
 }
 
 // A missing property, or a window that vanished meanwhile, reads as empty.
-QStringList ProgramDriver::atomList(WindowId window, const QString &property) const
+QStringList ProgramDriver::atomList(WindowId window, const QString& property) const
 {
     const CommandResult result =
         commands_.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), property});
     const QString text = QString::fromLocal8Bit(result.standardOutput);
     const qsizetype equals = text.indexOf(u'=');
-    if (result.exitCode != 0 || equals < 0)
-        return {};
+    if (result.exitCode != 0 || equals < 0) return {};
     QStringList atoms = text.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
-    for (QString &atom : atoms)
-        atom = atom.trimmed();
+    for (QString& atom : atoms) atom = atom.trimmed();
     return atoms;
 }
 
 QList<WindowId> ProgramDriver::visibleWindowsOfProgram() const
 {
-    const CommandResult result = commands_.run(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(program_->pid())});
+    const CommandResult result =
+        commands_.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(program_->pid())});
     return result.exitCode == 0 ? parseWindowIds(result.standardOutput) : QList<WindowId>{};
 }
 
-void ProgramDriver::failIfProgramEnded(const QString &whileDoing)
+void ProgramDriver::failIfProgramEnded(const QString& whileDoing)
 {
     if (!program_->isRunning())
         fail(QStringLiteral("%1 %2 while %3")
                  .arg(programPath_, QString::fromStdString(program_->waitForExit(0ms).toString()), whileDoing));
 }
 
-void ProgramDriver::xdotool(const QStringList &arguments) const
+void ProgramDriver::xdotool(const QStringList& arguments) const
 {
     commands_.output(QStringLiteral("xdotool"), arguments);
 }

@@ -4,9 +4,9 @@
 #include "processexit.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMargins>
-#include <QImage>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -36,16 +36,16 @@ class ProgramDriver {
 public:
     // The program runs with the session's environment, and with `settings`
     // (QT_SCALE_FACTOR, say) on top of it.
-    ProgramDriver(const XServerSession &session, const QString &program, const QStringList &arguments = {},
-                  const QProcessEnvironment &settings = {});
+    ProgramDriver(const XServerSession& session, const QString& program, const QStringList& arguments = {},
+                  const QProcessEnvironment& settings = {});
     ~ProgramDriver();
 
-    ProgramDriver(const ProgramDriver &) = delete;
-    ProgramDriver &operator=(const ProgramDriver &) = delete;
+    ProgramDriver(const ProgramDriver&) = delete;
+    ProgramDriver& operator=(const ProgramDriver&) = delete;
 
     // The program's visible top-level window whose title is exactly `title`.
     // Throws if none shows within `timeout` or the program ends first.
-    WindowId waitForWindow(const QString &title, std::chrono::milliseconds timeout = 30s);
+    WindowId waitForWindow(const QString& title, std::chrono::milliseconds timeout = 30s);
 
     // A visible pop-up menu of the program (a menu opened from the menu bar).
     WindowId waitForPopupMenu(std::chrono::milliseconds timeout = 10s);
@@ -97,7 +97,7 @@ public:
 
     // Key strokes in xdotool's notation ("alt+f", "e", "Return"), sent to
     // whichever window has the focus, as a keyboard would.
-    void pressKeys(const QString &keys);
+    void pressKeys(const QString& keys);
 
     // The whole screen as it is now.
     QImage screenshot() const;
@@ -110,11 +110,11 @@ public:
     ProcessExit waitForExit(std::chrono::milliseconds timeout);
 
     // Whether the program shows a window titled exactly `title` now.
-    bool showsWindow(const QString &title) const;
+    bool showsWindow(const QString& title) const;
 
     // Types text as a keyboard would, characters missing from the keyboard
     // map ("é") included.
-    void typeText(const QString &text);
+    void typeText(const QString& text);
 
     // The lines the program has printed on its standard output so far.
     QStringList outputLines() const;
@@ -122,21 +122,21 @@ public:
     // Waits until the program has printed exactly `line`, as line number
     // `from` or later, and returns its number. Throws, quoting the output,
     // if that does not happen within `timeout` or the program ends first.
-    int waitForLine(const QString &line, int from = 0, std::chrono::milliseconds timeout = 10s);
+    int waitForLine(const QString& line, int from = 0, std::chrono::milliseconds timeout = 10s);
 
 private:
     QMargins frameExtents(WindowId window) const;
     std::optional<WindowId> popupMenu() const;
     bool overridesRedirect(WindowId window) const;
     void clickRepeatedly(QPoint screenPosition, int times);
-    QStringList atomList(WindowId window, const QString &property) const;
+    QStringList atomList(WindowId window, const QString& property) const;
     QString windowTitle(WindowId window) const;
     QStringList visibleWindowTitles() const;
     QList<WindowId> visibleWindowsOfProgram() const;
-    void failIfProgramEnded(const QString &whileDoing);
-    void xdotool(const QStringList &arguments) const;
+    void failIfProgramEnded(const QString& whileDoing);
+    void xdotool(const QStringList& arguments) const;
 
-    const CommandRunner &commands_;
+    const CommandRunner& commands_;
     QString programPath_;
     QTemporaryDir outputDirectory_;
     std::unique_ptr<ChildProcess> program_;

@@ -60,13 +60,17 @@ TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJu
         // Pressed, its popup is pinned.
         QStringLiteral("pressed 1"),
         // 300: A5 to A7 closed, A8 and A9 open.
-        QStringLiteral("jumper A5 1"), QStringLiteral("jumper A6 1"), QStringLiteral("jumper A7 1"),
-        QStringLiteral("jumper A8 0"), QStringLiteral("jumper A9 0"),
-        QStringLiteral("address 320"), QStringLiteral("jumper A5 0"),
+        QStringLiteral("jumper A5 1"),
+        QStringLiteral("jumper A6 1"),
+        QStringLiteral("jumper A7 1"),
+        QStringLiteral("jumper A8 0"),
+        QStringLiteral("jumper A9 0"),
+        QStringLiteral("address 320"),
+        QStringLiteral("jumper A5 0"),
         // Tab from the panel reaches the address box, then the first jumper.
         QStringLiteral("focus check box | A5"),
     };
-    for (const QString &line : expected)
+    for (const QString& line : expected)
         EXPECT_TRUE(seen.contains(line)) << "missing: " << line.toStdString() << "\n" << report.toStdString();
 }
 

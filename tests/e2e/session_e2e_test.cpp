@@ -21,24 +21,29 @@ const QString popupTitles[] = {
     QStringLiteral("Base Address"),    QStringLiteral("IRQ Level"),       QStringLiteral("Upgrade Connector"),
     QStringLiteral("PPI 1 Connector"), QStringLiteral("PPI 0 Connector"), QStringLiteral("Counter/Timer Connector"),
 };
-const char *const keys[] = {"0", "1", "2", "3", "5", "8", "a", "c", "f", "g", "x", "space", "BackSpace", "Return", "Escape", "Tab"};
+const char* const keys[] = {"0", "1", "2", "3",     "5",         "8",      "a",      "c",
+                            "f", "g", "x", "space", "BackSpace", "Return", "Escape", "Tab"};
 constexpr int sessionSteps = 150;
 constexpr int checkEvery = 25;
 
 class SessionOnScreen : public HighlightOnScreen {
 protected:
     int random(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    QPoint anywhereIn(const QRect &area) { return area.topLeft() + QPoint(random(area.width()), random(area.height())); }
+    QPoint anywhereIn(const QRect& area)
+    {
+        return area.topLeft() + QPoint(random(area.width()), random(area.height()));
+    }
     QRect boardArea() const { return onScreen(QRect(0, 0, 499, 542)); }
 
     // A popup on the screen now, if any: its client area.
     std::optional<QRect> anyShownPopup()
     {
         std::vector<QString> shown;
-        for (const auto &title : popupTitles)
+        for (const auto& title : popupTitles)
             if (program_.showsWindow(title)) shown.push_back(title);
         if (shown.empty()) return std::nullopt;
-        return program_.geometry(program_.waitForWindow(shown[static_cast<std::size_t>(random(static_cast<int>(shown.size())))]));
+        return program_.geometry(
+            program_.waitForWindow(shown[static_cast<std::size_t>(random(static_cast<int>(shown.size())))]));
     }
 
     void step()
@@ -66,16 +71,14 @@ protected:
                 program_.click(anywhereIn(*popup));
             }
             return;
-        default:
-            typeIntoAPopup();
-            return;
+        default: typeIntoAPopup(); return;
         }
     }
     void typeIntoAPopup()
     {
-        for (const auto &title : popupTitles) {
+        for (const auto& title : popupTitles) {
             if (!program_.showsWindow(title)) continue;
-            const char *key = keys[random(static_cast<int>(std::size(keys)))];
+            const char* key = keys[random(static_cast<int>(std::size(keys)))];
             log(std::string("key ") + key + " in " + title.toStdString());
             program_.activate(program_.waitForWindow(title));
             program_.pressKeys(QString::fromLatin1(key));
@@ -98,7 +101,7 @@ protected:
     std::string report(unsigned long seed) const
     {
         std::string text = "session QK_SESSION_SEED=" + std::to_string(seed) + "; the last steps:";
-        for (const auto &s : steps_) text += "\n  " + s;
+        for (const auto& s : steps_) text += "\n  " + s;
         return text;
     }
 
@@ -108,7 +111,7 @@ protected:
 
 TEST_F(SessionOnScreen, ARandomSessionKeepsTheProgramAnsweringAndFileExitEndsItWithStatusZero)
 {
-    const char *seedText = std::getenv("QK_SESSION_SEED");
+    const char* seedText = std::getenv("QK_SESSION_SEED");
     const unsigned long seed = seedText && *seedText ? std::strtoul(seedText, nullptr, 10) : 7720;
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     for (int n = 1; n <= sessionSteps; ++n) {

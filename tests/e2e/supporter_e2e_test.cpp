@@ -28,30 +28,31 @@ protected:
     void SetUp() override
     {
         window_ = program_.waitForWindow(QStringLiteral("Setup"));
-        help_ = waitForHelpWindow(program_);  // nobody asked for it
+        help_ = waitForHelpWindow(program_); // nobody asked for it
     }
 
     void TearDown() override { saveScreenshotIfFailed(program_); }
 
     // Presses a key in a window of the program and waits for it to go.
-    void pressKeyToHide(WindowId window, const QString &title, const char *key)
+    void pressKeyToHide(WindowId window, const QString& title, const char* key)
     {
         program_.activate(window);
         program_.pressKeys(QString::fromLatin1(key));
-        EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(title); }, 10s)) << key << " left " << title.toStdString();
+        EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(title); }, 10s))
+            << key << " left " << title.toStdString();
     }
 
     // Start in the help window, pressed with a key, hides it and opens the
     // first circle's popup, pinned; the program makes that popup the active
     // window, and only once it is does the focus stay where a test puts it.
-    void startTourWith(const char *key)
+    void startTourWith(const char* key)
     {
         pressKeyToHide(help_, helpTitle, key);
         program_.waitUntilActive(program_.waitForWindow(QStringLiteral("Base Address")));
     }
 
     // Chooses an entry of the Help menu by its accelerator.
-    WindowId chooseFromHelp(const char *key, const QString &title)
+    WindowId chooseFromHelp(const char* key, const QString& title)
     {
         program_.activate(window_);
         program_.pressKeys(QStringLiteral("alt+h"));
@@ -77,8 +78,7 @@ TEST_F(SupporterOnScreen, TheHeaderTitleStandsCentredAcrossTheTopOfTheMainWindow
             text = QRect();
             for (int y = top; top >= 0 && y < top + 40; ++y)
                 for (int x = client.left(); x <= client.right(); ++x)
-                    if (dark(screen.pixel(x, y)))
-                        text |= QRect(x, y, 1, 1);
+                    if (dark(screen.pixel(x, y))) text |= QRect(x, y, 1, 1);
             return text.width() > 200;
         },
         10s);

@@ -19,31 +19,27 @@ constexpr int lastDisplay = 199;
 
 constexpr auto serverStartTimeout = 20s;
 
-QString lockFile(int displayNumber)
-{
-    return QStringLiteral("/tmp/.X%1-lock").arg(displayNumber);
-}
+QString lockFile(int displayNumber) { return QStringLiteral("/tmp/.X%1-lock").arg(displayNumber); }
 
 // A display is taken when its lock file or its socket exists, even if the
 // server behind them is gone: leaving stale ones alone is safer than reusing them.
 bool looksFree(int displayNumber)
 {
-    return !QFile::exists(lockFile(displayNumber))
-        && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(displayNumber));
+    return !QFile::exists(lockFile(displayNumber)) &&
+           !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(displayNumber));
 }
 
 // The X server writes its PID into the lock file as its first step.
 qint64 lockOwner(int displayNumber)
 {
     QFile lock(lockFile(displayNumber));
-    if (!lock.open(QIODevice::ReadOnly))
-        return 0;
+    if (!lock.open(QIODevice::ReadOnly)) return 0;
     return lock.readAll().trimmed().toLongLong();
 }
 
 } // namespace
 
-const char *nameOf(WindowManager windowManager)
+const char* nameOf(WindowManager windowManager)
 {
     switch (windowManager) {
     case WindowManager::openbox: return "openbox";
@@ -57,8 +53,8 @@ XServerSession::XServerSession(WindowManager windowManager, QSize screenSize)
     : windowManagerKind_(windowManager), screenSize_(screenSize), commands_(QProcessEnvironment())
 {
     if (!scratch_.isValid())
-        throw std::runtime_error("cannot create a scratch directory for the X session: "
-                                 + scratch_.errorString().toStdString());
+        throw std::runtime_error("cannot create a scratch directory for the X session: " +
+                                 scratch_.errorString().toStdString());
     startXServer();
     isolateUserDirectories();
     startWindowManager();
@@ -79,17 +75,14 @@ void XServerSession::startXServer()
     constexpr int maxEarlyExits = 5;
     int earlyExits = 0;
     for (int number = firstDisplay; number <= lastDisplay && earlyExits < maxEarlyExits; ++number) {
-        if (!looksFree(number))
-            continue;
-        if (tryXServerOn(number))
-            return;
+        if (!looksFree(number)) continue;
+        if (tryXServerOn(number)) return;
         ++earlyExits;
     }
     throw std::runtime_error(QStringLiteral("could not start an X server on a free display between :%1 and :%2%3")
                                  .arg(firstDisplay)
                                  .arg(lastDisplay)
-                                 .arg(xServer_ ? QStringLiteral("; Xvfb's log:\n") + xServer_->logTail()
-                                               : QString())
+                                 .arg(xServer_ ? QStringLiteral("; Xvfb's log:\n") + xServer_->logTail() : QString())
                                  .toStdString());
 }
 
@@ -105,7 +98,7 @@ bool XServerSession::tryXServerOn(int displayNumber)
     environment_.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
     environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // Nor at a scale the caller's desktop asks for: a test that wants one says so.
-    for (const char *name : {"XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR",
+    for (const char* name : {"XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR",
                              "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
         environment_.remove(QString::fromLatin1(name));
     environment_.insert(QStringLiteral("DISPLAY"), display_);
@@ -113,16 +106,15 @@ bool XServerSession::tryXServerOn(int displayNumber)
     commands_ = CommandRunner(environment_);
 
     const QString geometry = QStringLiteral("%1x%2x24").arg(screenSize_.width()).arg(screenSize_.height());
-    xServer_ = std::make_unique<ChildProcess>(
-        QStringLiteral("Xvfb"),
-        QStringList{display_, QStringLiteral("-screen"), QStringLiteral("0"), geometry,
-                    QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-        environment_, scratchPath(QStringLiteral("xvfb.log")));
+    xServer_ = std::make_unique<ChildProcess>(QStringLiteral("Xvfb"),
+                                              QStringList{display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                          geometry, QStringLiteral("-noreset"),
+                                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                              environment_, scratchPath(QStringLiteral("xvfb.log")));
 
-    const bool ready = waitFor([&] { return !xServer_->isRunning() || isOurServerAccepting(displayNumber); },
-                               serverStartTimeout);
-    if (!xServer_->isRunning())
-        return false;
+    const bool ready =
+        waitFor([&] { return !xServer_->isRunning() || isOurServerAccepting(displayNumber); }, serverStartTimeout);
+    if (!xServer_->isRunning()) return false;
     if (!ready)
         throw std::runtime_error(QStringLiteral("`%1` did not accept connections within %2 s; its log:\n%3")
                                      .arg(xServer_->description())
@@ -136,8 +128,7 @@ bool XServerSession::tryXServerOn(int displayNumber)
 // lock file must name our process too.
 bool XServerSession::isOurServerAccepting(int displayNumber) const
 {
-    return lockOwner(displayNumber) == xServer_->pid()
-        && commands_.run(QStringLiteral("xdpyinfo"), {}).exitCode == 0;
+    return lockOwner(displayNumber) == xServer_->pid() && commands_.run(QStringLiteral("xdpyinfo"), {}).exitCode == 0;
 }
 
 // Points the XDG directories into the scratch directory: openbox then uses
@@ -146,10 +137,9 @@ bool XServerSession::isOurServerAccepting(int displayNumber) const
 // writes settings and caches in the user's home.
 void XServerSession::isolateUserDirectories()
 {
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
         const QString dir = scratchPath(QString::fromLatin1(name).toLower());
-        if (!QDir().mkpath(dir))
-            throw std::runtime_error("cannot create " + dir.toStdString());
+        if (!QDir().mkpath(dir)) throw std::runtime_error("cannot create " + dir.toStdString());
         // Qt insists on a private XDG_RUNTIME_DIR.
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment_.insert(QString::fromLatin1(name), dir);
@@ -159,10 +149,8 @@ void XServerSession::isolateUserDirectories()
 
 void XServerSession::startWindowManager()
 {
-    if (windowManagerKind_ == WindowManager::metacity)
-        startMetacity();
-    else
-        startOpenbox();
+    if (windowManagerKind_ == WindowManager::metacity) startMetacity();
+    else startOpenbox();
 }
 
 // openbox claims the screen (and answers _NET_SUPPORTING_WM_CHECK) well
@@ -171,14 +159,13 @@ void XServerSession::startWindowManager()
 // Its --startup command runs once it listens, so that marks it ready.
 void XServerSession::startOpenbox()
 {
-    if (windowManagerKind_ == WindowManager::openboxLargeCaptions)
-        configureLargeCaptions();
+    if (windowManagerKind_ == WindowManager::openboxLargeCaptions) configureLargeCaptions();
     const QString readyMark = scratchPath(QStringLiteral("openbox-ready"));
-    windowManager_ = std::make_unique<ChildProcess>(
-        QStringLiteral("openbox"),
-        QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                    QStringLiteral("touch '%1'").arg(readyMark)},
-        environment_, scratchPath(QStringLiteral("openbox.log")));
+    windowManager_ =
+        std::make_unique<ChildProcess>(QStringLiteral("openbox"),
+                                       QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                                   QStringLiteral("touch '%1'").arg(readyMark)},
+                                       environment_, scratchPath(QStringLiteral("openbox.log")));
     waitForWindowManager([&] { return QFile::exists(readyMark) && windowManagerAnswers(); });
 }
 
@@ -197,8 +184,8 @@ void XServerSession::configureLargeCaptions()
          match = captionFontSize.match(configuration, match.capturedEnd()), ++replaced)
         configuration.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("16"));
     if (replaced != 2)
-        throw std::runtime_error("openbox's configuration names the captions' fonts in an unexpected way; found "
-                                 + std::to_string(replaced) + " of 2");
+        throw std::runtime_error("openbox's configuration names the captions' fonts in an unexpected way; found " +
+                                 std::to_string(replaced) + " of 2");
     const QString directory = environment_.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/openbox");
     QFile user(directory + QStringLiteral("/rc.xml"));
     if (!QDir().mkpath(directory) || !user.open(QIODevice::WriteOnly) || user.write(configuration.toUtf8()) < 0)
@@ -215,10 +202,9 @@ void XServerSession::startMetacity()
     waitForWindowManager([&] { return windowManagerAnswers(); });
 }
 
-void XServerSession::waitForWindowManager(const std::function<bool()> &ready)
+void XServerSession::waitForWindowManager(const std::function<bool()>& ready)
 {
-    const bool answered =
-        waitFor([&] { return !windowManager_->isRunning() || ready(); }, serverStartTimeout);
+    const bool answered = waitFor([&] { return !windowManager_->isRunning() || ready(); }, serverStartTimeout);
     if (!answered || !windowManager_->isRunning())
         throw std::runtime_error(QStringLiteral("%1 did not come up on %2 within %3 s (%4); its log:\n%5")
                                      .arg(QString::fromLatin1(nameOf(windowManagerKind_)), display_)
@@ -237,9 +223,6 @@ bool XServerSession::windowManagerAnswers() const
     return result.exitCode == 0 && result.standardOutput.contains("window id");
 }
 
-QString XServerSession::scratchPath(const QString &name) const
-{
-    return scratch_.filePath(name);
-}
+QString XServerSession::scratchPath(const QString& name) const { return scratch_.filePath(name); }
 
 } // namespace e2e

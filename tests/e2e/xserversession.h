@@ -21,7 +21,7 @@ namespace e2e {
 enum class WindowManager { openbox, openboxLargeCaptions, metacity };
 
 // "openbox", "metacity", ...: for test names and messages.
-const char *nameOf(WindowManager windowManager);
+const char* nameOf(WindowManager windowManager);
 
 // A private X display for one test: Xvfb on a display number nobody else
 // uses, with a window manager managing its windows. Without one there is
@@ -34,8 +34,8 @@ public:
     explicit XServerSession(WindowManager windowManager = WindowManager::openbox, QSize screenSize = {1280, 1024});
     ~XServerSession();
 
-    XServerSession(const XServerSession &) = delete;
-    XServerSession &operator=(const XServerSession &) = delete;
+    XServerSession(const XServerSession&) = delete;
+    XServerSession& operator=(const XServerSession&) = delete;
 
     // ":101", say.
     QString display() const { return display_; }
@@ -48,7 +48,7 @@ public:
     QProcessEnvironment environment() const { return environment_; }
 
     // Runs X tools against this display.
-    const CommandRunner &commands() const { return commands_; }
+    const CommandRunner& commands() const { return commands_; }
 
 private:
     void startXServer();
@@ -59,9 +59,9 @@ private:
     void startOpenbox();
     void configureLargeCaptions();
     void startMetacity();
-    void waitForWindowManager(const std::function<bool()> &ready);
+    void waitForWindowManager(const std::function<bool()>& ready);
     bool windowManagerAnswers() const;
-    QString scratchPath(const QString &name) const;
+    QString scratchPath(const QString& name) const;
 
     WindowManager windowManagerKind_;
     QSize screenSize_;

@@ -124,7 +124,8 @@ struct TAccessibleFixture {
 std::vector<std::string> ChildNames(QAccessibleInterface* parent)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < parent->childCount(); ++i) names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+    for (int i = 0; i < parent->childCount(); ++i)
+        names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
     return names;
 }
 
@@ -154,7 +155,10 @@ TEST(WindowlessAccessibility, EachPartHasTheRoleNameDescriptionStateAndActionsIt
         QStringList actions;
     };
     const TCase cases[] = {
-        {"Near", QAccessible::CheckBox, "Near part", true,
+        {"Near",
+         QAccessible::CheckBox,
+         "Near part",
+         true,
          {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}},
         {"Far", QAccessible::Button, "Far part", false, {QAccessibleActionInterface::pressAction()}},
         {"Note", QAccessible::StaticText, "", false, {}},
@@ -180,16 +184,13 @@ TEST(WindowlessAccessibility, APartLiesOnTheScreenWhereItsControlIsAndIsFoundThe
     EXPECT_EQ(f.Part("Near")->rect(), QRect(origin + QPoint(10, 10), QSize(40, 20)));
 
     struct TCase {
-        QPoint at;  // on the panel
+        QPoint at; // on the panel
         const char* found;
     };
     const TCase cases[] = {
-        {{12, 12}, "Near"},
-        {{35, 20}, "Far"},  // where both lie, the later child is on top
-        {{15, 65}, "Note"},
-        {{205, 15}, "Edit"},
-        {{15, 105}, nullptr},  // a control without a role
-        {{65, 105}, nullptr},  // an invisible one
+        {{12, 12}, "Near"},   {{35, 20}, "Far"},                         // where both lie, the later child is on top
+        {{15, 65}, "Note"},   {{205, 15}, "Edit"}, {{15, 105}, nullptr}, // a control without a role
+        {{65, 105}, nullptr},                                            // an invisible one
     };
     f.edit->SetAccessibleName("Edit");
     for (const auto& c : cases) {

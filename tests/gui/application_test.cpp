@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "gui/controls/graphiccontrol.h"
 #include "gui/core/guardedcall.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "gui/forms/platformchoice.h"
-#include "gui/controls/graphiccontrol.h"
 #include "support/uitest.h"
 
 namespace {
@@ -108,14 +108,14 @@ TEST(Application, RefusesAnIconFolderWithoutImagesNamingIt)
 }
 
 // The user's QT_QPA_PLATFORM (unset when null) and what Qt is then told.
-struct PlatformCase { const char* asked; const char* chosen; };
+struct PlatformCase {
+    const char* asked;
+    const char* chosen;
+};
 
 const PlatformCase kPlatformCases[] = {
-    {nullptr,     "xcb"},  // a Wayland desktop goes through XWayland
-    {"",          "xcb"},
-    {"wayland",   "wayland"},
-    {"offscreen", "offscreen"},
-    {"xcb",       "xcb"},
+    {nullptr, "xcb"}, // a Wayland desktop goes through XWayland
+    {"", "xcb"},      {"wayland", "wayland"}, {"offscreen", "offscreen"}, {"xcb", "xcb"},
 };
 
 TEST(Application, ChoosesTheXcbPlatformUnlessTheUserChoseOne)

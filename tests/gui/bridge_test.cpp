@@ -83,7 +83,7 @@ struct TBridgeFixture {
 
     TBridgeFixture()
     {
-        uitest::MovePointerTo({5, 5});  // off every window
+        uitest::MovePointerTo({5, 5}); // off every window
         f.SetBounds(100, 100, 400, 300);
         ok->SetName("OK");
         ok->SetDefault(true);
@@ -112,16 +112,24 @@ TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
         std::vector<std::string> heard;
     };
     const TCase cases[] = {
-        {"into a box inside two panels", {"Memo"}, "EditA",
+        {"into a box inside two panels",
+         {"Memo"},
+         "EditA",
          {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA"}},
-        {"to a box in another panel", {"EditA"}, "EditB",
+        {"to a box in another panel",
+         {"EditA"},
+         "EditB",
          {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
         {"to the box beside it", {"EditA"}, "EditA2", {"CM_EXIT EditA", "CM_ENTER EditA2"}},
         {"out to the panel holding it", {"EditA"}, "Inner", {"CM_EXIT EditA"}},
         {"from a panel into a box inside it", {"Inner"}, "EditA", {"CM_ENTER EditA"}},
-        {"onto the form itself, out of everything in it", {"EditA"}, "Form",
+        {"onto the form itself, out of everything in it",
+         {"EditA"},
+         "Form",
          {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer"}},
-        {"back into panels it had left", {"EditA", "Memo"}, "EditA2",
+        {"back into panels it had left",
+         {"EditA", "Memo"},
+         "EditA2",
          {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA2"}},
     };
     for (const auto& c : cases) {
@@ -142,13 +150,14 @@ TEST(Focus, FocusGivenInAnInactiveWindowEntersAtOnceAndNotAgainOnActivation)
 {
     struct TCase {
         const char* name;
-        const char* focusedWhileAway;  // the program moves the form's focus while another window is active
+        const char* focusedWhileAway; // the program moves the form's focus while another window is active
         std::vector<std::string> heardWhenFocused;
         std::vector<std::string> heardOnReturn;
     };
     const TCase cases[] = {
         {"same control", nullptr, {}, {"WM_ACTIVATE Form 1"}},
-        {"another control chosen meanwhile", "EditB",
+        {"another control chosen meanwhile",
+         "EditB",
          {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"},
          {"WM_ACTIVATE Form 1"}},
     };
@@ -169,7 +178,8 @@ TEST(Focus, FocusGivenInAnInactiveWindowEntersAtOnceAndNotAgainOnActivation)
         second.Show();
         uitest::ProcessEvents();
         ASSERT_FALSE(f.f.Active()) << "showing a window activates it";
-        EXPECT_EQ(heardOfForm(), std::vector<std::string>{"WM_ACTIVATE Form 0"}) << "losing the focus to a window leaves nothing";
+        EXPECT_EQ(heardOfForm(), std::vector<std::string>{"WM_ACTIVATE Form 0"})
+            << "losing the focus to a window leaves nothing";
         GHeard.clear();
         if (c.focusedWhileAway) f.Named(c.focusedWhileAway).SetFocus();
         EXPECT_EQ(heardOfForm(), c.heardWhenFocused);
@@ -183,20 +193,30 @@ TEST(Pointer, EntersTheInnermostControlAndLeavingReachesEveryParentUpToTheForm)
 {
     struct TCase {
         const char* name;
-        QPoint from, to;  // in the form's client area
+        QPoint from, to; // in the form's client area
         std::vector<std::string> heard;
     };
     const QPoint spot{30, 30}, outerOnly{30, 120}, editA{90, 25}, editB{20, 175}, offTheForm{-90, -90};
     const TCase cases[] = {
-        {"graphic control to off the form", spot, offTheForm,
+        {"graphic control to off the form",
+         spot,
+         offTheForm,
          {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
-        {"box in a panel in a panel to off the form", editA, offTheForm,
+        {"box in a panel in a panel to off the form",
+         editA,
+         offTheForm,
          {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
-        {"graphic control to the panel holding it", spot, outerOnly,
+        {"graphic control to the panel holding it",
+         spot,
+         outerOnly,
          {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Outer"}},
-        {"panel onto its graphic control", outerOnly, spot,
+        {"panel onto its graphic control",
+         outerOnly,
+         spot,
          {"CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Spot"}},
-        {"graphic control to a box in another panel", spot, editB,
+        {"graphic control to a box in another panel",
+         spot,
+         editB,
          {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER EditB"}},
         {"off the form straight onto a graphic control", offTheForm, spot, {"CM_MOUSEENTER Spot"}},
     };
@@ -214,17 +234,25 @@ TEST(Mouse, TheControlPressedOnGetsTheReleaseAndDecidesOnTheClick)
 {
     struct TCase {
         const char* name;
-        std::vector<std::pair<QEvent::Type, QPoint>> events;  // in Outer's client area
+        std::vector<std::pair<QEvent::Type, QPoint>> events; // in Outer's client area
         int clicks, doubleClicks, releases;
     };
     const QPoint on{20, 20}, off{100, 130};
     const TCase cases[] = {
         {"pressed and released on it", {{QEvent::MouseButtonPress, on}, {QEvent::MouseButtonRelease, on}}, 1, 0, 1},
-        {"released off it", {{QEvent::MouseButtonPress, on}, {QEvent::MouseMove, off}, {QEvent::MouseButtonRelease, off}}, 0, 0, 1},
+        {"released off it",
+         {{QEvent::MouseButtonPress, on}, {QEvent::MouseMove, off}, {QEvent::MouseButtonRelease, off}},
+         0,
+         0,
+         1},
         {"double click",
-         {{QEvent::MouseButtonPress, on}, {QEvent::MouseButtonRelease, on}, {QEvent::MouseButtonDblClick, on},
+         {{QEvent::MouseButtonPress, on},
+          {QEvent::MouseButtonRelease, on},
+          {QEvent::MouseButtonDblClick, on},
           {QEvent::MouseButtonRelease, on}},
-         1, 1, 2},
+         1,
+         1,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +281,7 @@ void HexKeystroke(TObject*, TKeyChar& key, std::vector<int>& seen)
 struct TTypedBox {
     const char* kind;
     std::function<TWinControl*(TForm&)> make;
-    std::function<void(TWinControl&, const std::string&)> setText;  // with the caret at the end
+    std::function<void(TWinControl&, const std::string&)> setText; // with the caret at the end
     std::function<std::string(TWinControl&)> text;
 };
 
@@ -303,7 +331,13 @@ TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
     const TCase cases[] = {
         {"replaced: a comes out upper case", "1", Qt::Key_A, Qt::NoModifier, "a", "1A", {'a'}},
         {"dropped: x leaves the text alone", "1", Qt::Key_X, Qt::NoModifier, "x", "1", {'x'}},
-        {"passed: a letter beyond ASCII", "1", Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
+        {"passed: a letter beyond ASCII",
+         "1",
+         Qt::Key_Eacute,
+         Qt::NoModifier,
+         QStringLiteral("\u00e9"),
+         "1\xc3\xa9",
+         {0xe9}},
         {"Ctrl+A arrives as character 1", "12", Qt::Key_A, Qt::ControlModifier, "\x01", "12", {1}},
         {"Ctrl+A without a text of its own too", "12", Qt::Key_A, Qt::ControlModifier, "", "12", {1}},
         {"Backspace passes and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "\b", "1", {8}},
@@ -312,8 +346,13 @@ TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
         {"Alt+G is for the menus and types nothing", "12", Qt::Key_G, Qt::AltModifier, "g", "12", {}},
         {"Alt+A, which the handler would keep, neither", "12", Qt::Key_A, Qt::AltModifier, "a", "12", {}},
         {"AltGr's character is seen like any other", "12", Qt::Key_At, Qt::GroupSwitchModifier, "@", "12@", {'@'}},
-        {"so is Ctrl+Alt's, which is AltGr on some keyboards", "12", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier,
-         "@", "12@", {'@'}},
+        {"so is Ctrl+Alt's, which is AltGr on some keyboards",
+         "12",
+         Qt::Key_Q,
+         Qt::ControlModifier | Qt::AltModifier,
+         "@",
+         "12@",
+         {'@'}},
         {"and dropped like any other", "12", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "12", {'x'}},
         {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
     };
@@ -339,7 +378,11 @@ TEST(Keystroke, ComposedTextPassesTheHandlerCharacterByCharacter)
     };
     const TCase cases[] = {
         {"dead acute, then e", QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
-        {"replaced inside a longer text", QStringLiteral("\u00e0a"), "1\xc3\xa0" "A", {0xe0, 'a'}},
+        {"replaced inside a longer text",
+         QStringLiteral("\u00e0a"),
+         "1\xc3\xa0"
+         "A",
+         {0xe0, 'a'}},
         {"dropped", "x", "1", {'x'}},
         {"dropped in part", "xbx", "1B", {'x', 'b', 'x'}},
     };
@@ -363,15 +406,29 @@ TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
         QString typed;
         bool defaultHidden;
         std::vector<std::string> clicked;
-        const char* heardAsCharacter;  // the key reached the focused control as typed; null: it went to a button
+        const char* heardAsCharacter; // the key reached the focused control as typed; null: it went to a button
     };
     const TCase cases[] = {
         {"Return in a box", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", false, {"OK"}, nullptr},
         {"Enter of the keypad", "EditA", Qt::Key_Enter, Qt::KeypadModifier, "\r", false, {"OK"}, nullptr},
         {"Esc in a box", "EditA", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
-        {"Return in a multi-line box stays there", "Memo", Qt::Key_Return, Qt::NoModifier, "\r", false, {}, "WM_CHAR Memo 13"},
+        {"Return in a multi-line box stays there",
+         "Memo",
+         Qt::Key_Return,
+         Qt::NoModifier,
+         "\r",
+         false,
+         {},
+         "WM_CHAR Memo 13"},
         {"Esc in a multi-line box", "Memo", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
-        {"Return on a focused button presses that one", "Plain", Qt::Key_Return, Qt::NoModifier, "\r", false, {"Plain"}, nullptr},
+        {"Return on a focused button presses that one",
+         "Plain",
+         Qt::Key_Return,
+         Qt::NoModifier,
+         "\r",
+         false,
+         {"Plain"},
+         nullptr},
         {"no default button to press", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", true, {}, "WM_CHAR EditA 13"},
     };
     for (const auto& c : cases) {
@@ -385,7 +442,8 @@ TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
         std::vector<std::string> typed;
         std::copy_if(GHeard.begin(), GHeard.end(), std::back_inserter(typed),
                      [](const std::string& line) { return line.starts_with("WM_CHAR"); });
-        EXPECT_EQ(typed, c.heardAsCharacter ? std::vector<std::string>{c.heardAsCharacter} : std::vector<std::string>{});
+        EXPECT_EQ(typed,
+                  c.heardAsCharacter ? std::vector<std::string>{c.heardAsCharacter} : std::vector<std::string>{});
     }
     TBridgeFixture f;
     f.memo->SetFocus();
@@ -397,8 +455,8 @@ TEST(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)
 {
     struct TCase {
         const char* name;
-        const char* going;                // null: the whole form
-        std::vector<std::string> silent;  // controls that must hear nothing
+        const char* going;               // null: the whole form
+        std::vector<std::string> silent; // controls that must hear nothing
     };
     const TCase cases[] = {
         {"the form, active, with the focus and the pointer inside", nullptr, {}},
@@ -418,7 +476,8 @@ TEST(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)
             EXPECT_EQ(GHeard, std::vector<std::string>{});
         }
         for (const auto& line : GHeard) {
-            const std::string hearer = line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
+            const std::string hearer =
+                line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
             EXPECT_EQ(std::count(c.silent.begin(), c.silent.end(), hearer), 0) << line;
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList GLogged;  // what the bridge's category wrote while a test listened
+QStringList GLogged; // what the bridge's category wrote while a test listened
 
 void NoteBridgeLines(QtMsgType, const QMessageLogContext& context, const QString& text)
 {
@@ -52,7 +52,8 @@ TEST(BridgeLog, NamesTheMessageAndTheControlItReachesWhenAskedFor)
 {
     TLoggedPointer board("qk.bridge.debug=true");
     board.PointAtSpot();
-    EXPECT_TRUE(GLogged.contains("CM_MOUSEENTER to Spot: TCustomPanel wParam 0 lParam 0")) << GLogged.join('\n').toStdString();
+    EXPECT_TRUE(GLogged.contains("CM_MOUSEENTER to Spot: TCustomPanel wParam 0 lParam 0"))
+        << GLogged.join('\n').toStdString();
 }
 
 TEST(BridgeLog, IsSilentByDefault)

@@ -16,22 +16,30 @@ TRect BoxOf(const TBitmap& bitmap, TColor color)
     TRect box{bitmap.Width(), bitmap.Height(), 0, 0};
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            if (canvas.Pixel(x, y) == color) box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+            if (canvas.Pixel(x, y) == color)
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
     return box;
 }
 
 struct TShapeCase {
     const char* what;
     void (*draw)(TCanvas&);
-    TRect fillBox;     // where the brush colour shows
-    TRect outlineBox;  // where the pen colour shows
+    TRect fillBox;    // where the brush colour shows
+    TRect outlineBox; // where the pen colour shows
 };
 
 const TShapeCase kShapes[] = {
     {"rectangle", [](TCanvas& c) { c.Rectangle(2, 3, 12, 9); }, {3, 4, 11, 8}, {2, 3, 12, 9}},
     {"ellipse", [](TCanvas& c) { c.Ellipse(4, 4, 10, 10); }, {5, 5, 9, 9}, {4, 4, 10, 10}},
     {"rounded rectangle", [](TCanvas& c) { c.RoundRect(1, 1, 33, 17, 8, 8); }, {2, 2, 32, 16}, {1, 1, 33, 17}},
-    {"clear pen", [](TCanvas& c) { c.Pen.Style = psClear; c.Ellipse(8, 6, 14, 12); }, {8, 6, 14, 12}, {40, 20, 0, 0}},
+    {"clear pen",
+     [](TCanvas& c) {
+         c.Pen.Style = psClear;
+         c.Ellipse(8, 6, 14, 12);
+     },
+     {8, 6, 14, 12},
+     {40, 20, 0, 0}},
 };
 
 TEST(Canvas, ShapesFillTheirBoxWithTheOutlineInside)
@@ -63,8 +71,8 @@ TEST(Canvas, RoundedCornersLeaveTheCornerPixelsOut)
     canvas.RoundRect(1, 1, 33, 17, 9, 9);
     EXPECT_EQ(canvas.Pixel(1, 1), clWhite);
     EXPECT_EQ(canvas.Pixel(32, 16), clWhite);
-    EXPECT_EQ(canvas.Pixel(17, 1), clBlack);  // the straight top edge
-    EXPECT_EQ(canvas.Pixel(1, 9), clBlack);   // the straight left edge
+    EXPECT_EQ(canvas.Pixel(17, 1), clBlack); // the straight top edge
+    EXPECT_EQ(canvas.Pixel(1, 9), clBlack);  // the straight left edge
     EXPECT_EQ(canvas.Pixel(17, 9), clGray);
 }
 
@@ -74,11 +82,11 @@ TEST(Canvas, PixelsAndBlockCopiesWorkOnRowsDirectly)
     source.SetSize(3, 2);
     source.Canvas().SetPixel(2, 1, RGB(10, 20, 30));
     const auto* row = source.ScanLine(1);
-    EXPECT_EQ(row[8], 30);  // blue, green, red, unused
+    EXPECT_EQ(row[8], 30); // blue, green, red, unused
     EXPECT_EQ(row[9], 20);
     EXPECT_EQ(row[10], 10);
     target.SetSize(4, 4);
-    target.Canvas().Draw(2, 3, source);  // partly outside: clipped
+    target.Canvas().Draw(2, 3, source); // partly outside: clipped
     EXPECT_EQ(target.Canvas().Pixel(3, 3), RGB(0, 0, 0));
     target.Canvas().Draw(1, 2, source);
     EXPECT_EQ(target.Canvas().Pixel(3, 3), RGB(10, 20, 30));
@@ -93,17 +101,23 @@ struct TCopyCase {
 };
 
 const TCopyCase kCopies[] = {
-    {"block copy", {1, 1, 3, 3}, {2, 1, 4, 3},
+    {"block copy",
+     {1, 1, 3, 3},
+     {2, 1, 4, 3},
      [](int x, int y) -> std::optional<TPoint> {
          if (x < 1 || x >= 3 || y < 1 || y >= 3) return {};
          return TPoint{x + 1, y};
      }},
-    {"source partly outside: only what it has is copied", {0, 0, 3, 2}, {2, 0, 5, 2},
+    {"source partly outside: only what it has is copied",
+     {0, 0, 3, 2},
+     {2, 0, 5, 2},
      [](int x, int y) -> std::optional<TPoint> {
          if (x >= 2 || y >= 2) return {};
          return TPoint{x + 2, y};
      }},
-    {"stretched twice as large", {0, 0, 4, 2}, {0, 1, 2, 2},
+    {"stretched twice as large",
+     {0, 0, 4, 2},
+     {0, 1, 2, 2},
      [](int x, int y) -> std::optional<TPoint> {
          if (y >= 2) return {};
          return TPoint{x / 2, 1};
@@ -146,12 +160,14 @@ std::uint32_t DevicePixel(const QImage& image, int x, int y)
 // The smallest box of device pixels holding every pixel of the given colour.
 TRect DeviceBoxOf(const TBitmap& bitmap, TColor color)
 {
-    const auto wanted = static_cast<std::uint32_t>((GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
+    const auto wanted =
+        static_cast<std::uint32_t>((GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
     TRect box{bitmap.DeviceWidth(), bitmap.DeviceHeight(), 0, 0};
     for (int y = 0; y < bitmap.DeviceHeight(); ++y)
         for (int x = 0; x < bitmap.DeviceWidth(); ++x)
             if (DevicePixel(bitmap.Image(), x, y) == wanted)
-                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
     return box;
 }
 
@@ -164,8 +180,8 @@ void Whiten(TBitmap& bitmap)
 struct TDenseShapeCase {
     const char* what;
     double ratio;
-    void (*draw)(TCanvas&);        // on a 20 x 12 bitmap at the ratio
-    void (*drawScaled)(TCanvas&);  // the same shape times the ratio, at a ratio of 1
+    void (*draw)(TCanvas&);       // on a 20 x 12 bitmap at the ratio
+    void (*drawScaled)(TCanvas&); // the same shape times the ratio, at a ratio of 1
 };
 
 const TDenseShapeCase kDenseShapes[] = {
@@ -201,15 +217,15 @@ TEST(DenseCanvas, AShapeIsTheShapeScaledToTheDevicePixelsNotABlownUpOne)
 
 struct TOutlineCase {
     double ratio;
-    TRect outlineBox, fillBox;  // in device pixels
+    TRect outlineBox, fillBox; // in device pixels
 };
 
 TEST(DenseCanvas, TheOutlineIsALogicalPixelWideInWholeDevicePixels)
 {
     const TOutlineCase cases[] = {
         {2.0, {4, 6, 24, 18}, {6, 8, 22, 16}},
-        {1.5, {3, 5, 18, 14}, {5, 7, 16, 12}},   // 1.5 pixels make 2
-        {1.25, {3, 4, 16, 12}, {4, 5, 15, 11}},  // 1.25 pixels make 1
+        {1.5, {3, 5, 18, 14}, {5, 7, 16, 12}},  // 1.5 pixels make 2
+        {1.25, {3, 4, 16, 12}, {4, 5, 15, 11}}, // 1.25 pixels make 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
@@ -230,7 +246,7 @@ struct TDenseSurface {
     QImage Image{30, 30, QImage::Format_RGB32};
     QPainter Painter;
     TCanvas Canvas;
-    static constexpr TRect Area{3, 1, 13, 11};  // the control's rectangle on it
+    static constexpr TRect Area{3, 1, 13, 11}; // the control's rectangle on it
 
     TDenseSurface()
     {
@@ -248,7 +264,7 @@ TEST(DenseCanvas, ABitmapLandsOnWholeDevicePixelsPixelForPixel)
 {
     TBitmap source;
     source.SetSize(3, 2, 1.5);
-    ASSERT_EQ(source.DeviceWidth(), 5);  // 4.5 rounded as a painter rounds
+    ASSERT_EQ(source.DeviceWidth(), 5); // 4.5 rounded as a painter rounds
     for (int y = 0; y < source.DeviceHeight(); ++y)
         for (int x = 0; x < source.DeviceWidth(); ++x) source.Image().setPixel(x, y, qRgb(200, x * 40, y * 40));
     TBitmap bitmap;
@@ -259,7 +275,7 @@ TEST(DenseCanvas, ABitmapLandsOnWholeDevicePixelsPixelForPixel)
         const char* what;
         TCanvas& canvas;
         const QImage& pixels;
-        QPoint at;  // where (1, 1) of the canvas lies in device pixels
+        QPoint at; // where (1, 1) of the canvas lies in device pixels
     } targets[] = {{"on a bitmap", bitmap.Canvas(), bitmap.Image(), {2, 2}},
                    {"on a control's place on a surface", surface.Canvas, surface.Image, {6, 3}}};
     for (const auto& target : targets) {
@@ -268,7 +284,8 @@ TEST(DenseCanvas, ABitmapLandsOnWholeDevicePixelsPixelForPixel)
         if (&target.pixels == &surface.Image) surface.Painter.end();
         for (int y = 0; y < source.DeviceHeight(); ++y)
             for (int x = 0; x < source.DeviceWidth(); ++x)
-                ASSERT_EQ(DevicePixel(target.pixels, target.at.x() + x, target.at.y() + y), DevicePixel(source.Image(), x, y))
+                ASSERT_EQ(DevicePixel(target.pixels, target.at.x() + x, target.at.y() + y),
+                          DevicePixel(source.Image(), x, y))
                     << "at " << x << "," << y;
         // Not a pixel more: the column and the row after it keep theirs.
         EXPECT_NE(DevicePixel(target.pixels, target.at.x() + 5, target.at.y()), DevicePixel(source.Image(), 4, 0));
@@ -288,7 +305,8 @@ TEST(DenseCanvas, AControlReadsBackTheDevicePixelsUnderIt)
     ASSERT_EQ(background.DeviceWidth(), 15);
     for (int y = 0; y < background.DeviceHeight(); ++y)
         for (int x = 0; x < background.DeviceWidth(); ++x)
-            ASSERT_EQ(DevicePixel(background.Image(), x, y), DevicePixel(surface.Image, 5 + x, 2 + y)) << "at " << x << "," << y;
+            ASSERT_EQ(DevicePixel(background.Image(), x, y), DevicePixel(surface.Image, 5 + x, 2 + y))
+                << "at " << x << "," << y;
     // A logical pixel reads the device pixel at its top-left: (2, 2) is at (5 + 3, 2 + 3).
     const QRgb under = surface.Image.pixel(8, 5);
     EXPECT_EQ(surface.Canvas.Pixel(2, 2), RGB(qRed(under), qGreen(under), qBlue(under)));

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "gui/forms/form.h"
 #include "gui/controls/label.h"
+#include "gui/forms/form.h"
 #include "support/uitest.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(Component, OwnerFreesWhatItOwnsAndFreedComponentsLeaveTheList)
     delete a;
     EXPECT_EQ(owner->ComponentCount(), 1);
     EXPECT_EQ(owner->Components(0), b);
-    delete owner;  // frees b as well; sanitizers see any double free
+    delete owner; // frees b as well; sanitizers see any double free
 }
 
 TEST(Control, ParentIsSeparateFromOwner)
@@ -64,7 +64,8 @@ TEST(Control, AnchoredEdgesKeepTheirDistanceToTheParent)
     EXPECT_EQ(dw, 100);
     EXPECT_EQ(stretched->BoundsRect(), Bounds(10, 10, 50 + dw, 20 + dh));
     EXPECT_EQ(follower->BoundsRect(), Bounds(100 + dw, 50 + dh, 30, 10));
-    EXPECT_EQ(centred->BoundsRect(), Bounds(120 + dw / 2, 30 + dh, 58, 25)) << "held by neither side, it keeps to the middle";
+    EXPECT_EQ(centred->BoundsRect(), Bounds(120 + dw / 2, 30 + dh, 58, 25))
+        << "held by neither side, it keeps to the middle";
 }
 
 using TCanResizeAnswer = std::function<void(int& width, int& height, bool& resize)>;
@@ -72,10 +73,10 @@ using TLimitsAnswer = std::function<void(int& minWidth, int& minHeight, int& max
 
 struct TResizeCase {
     const char* what;
-    TRect asked;  // of a control at Bounds(10, 10, 100, 50) whose width may not pass 200
+    TRect asked; // of a control at Bounds(10, 10, 100, 50) whose width may not pass 200
     TCanResizeAnswer canResize;
     TLimitsAnswer limits;
-    const char* seen;  // what the two handlers were given, in order
+    const char* seen; // what the two handlers were given, in order
     TRect result;
 };
 
@@ -94,8 +95,8 @@ const TResizeCase kResizes[] = {
          minH = 70;
      },
      "can 150x60; limits 0,0,200,0; ", Bounds(10, 10, 130, 70)},
-    {"OnConstrainedResize lifts a limit", Bounds(10, 10, 250, 60), nullptr, [](int&, int&, int& maxW, int&) { maxW = 0; },
-     "can 250x60; limits 0,0,200,0; ", Bounds(10, 10, 250, 60)},
+    {"OnConstrainedResize lifts a limit", Bounds(10, 10, 250, 60), nullptr,
+     [](int&, int&, int& maxW, int&) { maxW = 0; }, "can 250x60; limits 0,0,200,0; ", Bounds(10, 10, 250, 60)},
     {"a move alone asks neither", Bounds(20, 30, 100, 50), nullptr, nullptr, "", Bounds(20, 30, 100, 50)},
 };
 
@@ -112,7 +113,8 @@ TEST(Control, OnCanResizeAndOnConstrainedResizeShapeEachNewSize)
             seen += "can " + std::to_string(width) + "x" + std::to_string(height) + "; ";
             if (c.canResize) c.canResize(width, height, resize);
         };
-        control.OnConstrainedResize = [&](TObject* sender, int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {
+        control.OnConstrainedResize = [&](TObject* sender, int& minWidth, int& minHeight, int& maxWidth,
+                                          int& maxHeight) {
             EXPECT_EQ(sender, &control);
             seen += "limits " + std::to_string(minWidth) + "," + std::to_string(minHeight) + "," +
                     std::to_string(maxWidth) + "," + std::to_string(maxHeight) + "; ";

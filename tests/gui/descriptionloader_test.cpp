@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "gui/controls/edit.h"
+#include "gui/controls/label.h"
 #include "gui/description/componentkind.h"
 #include "gui/description/descriptionerror.h"
-#include "gui/controls/edit.h"
 #include "gui/forms/form.h"
-#include "gui/controls/label.h"
 #include "gui/forms/mainmenu.h"
 
 namespace {
@@ -27,22 +27,21 @@ public:
     int Creates = 0;
 };
 
-const std::string kGood =
-    "object Form1: TLoaderTestForm\n"
-    "  Caption = 'Test'\n"
-    "  OnCreate = FormCreate\n"
-    "  Menu = Menu1\n"
-    "  object Edit1: TEdit\n"
-    "    Text = 'abc'\n"
-    "    OnChange = EditChange\n"
-    "    OnKeyPress = EditKey\n"
-    "  end\n"
-    "  object Menu1: TMainMenu\n"
-    "    object Item1: TMenuItem\n"
-    "      Caption = '&File'\n"
-    "    end\n"
-    "  end\n"
-    "end\n";
+const std::string kGood = "object Form1: TLoaderTestForm\n"
+                          "  Caption = 'Test'\n"
+                          "  OnCreate = FormCreate\n"
+                          "  Menu = Menu1\n"
+                          "  object Edit1: TEdit\n"
+                          "    Text = 'abc'\n"
+                          "    OnChange = EditChange\n"
+                          "    OnKeyPress = EditKey\n"
+                          "  end\n"
+                          "  object Menu1: TMainMenu\n"
+                          "    object Item1: TMenuItem\n"
+                          "      Caption = '&File'\n"
+                          "    end\n"
+                          "  end\n"
+                          "end\n";
 
 TEST(DescriptionLoader, BuildsBindsAndRunsTheCreationHandlerOnce)
 {
@@ -63,15 +62,16 @@ TEST(DescriptionLoader, BuildsBindsAndRunsTheCreationHandlerOnce)
 
 struct TBadCase {
     const char* what;
-    std::string from, to;  // replaced in the good description
+    std::string from, to; // replaced in the good description
     const char* message;
 };
 
 const TBadCase kBad[] = {
-    {"unknown kind", "Edit1: TEdit", "Edit1: TNoSuchEdit",
-     "line 5, component 'Edit1': unknown kind 'TNoSuchEdit'"},
-    {"unknown property", "Text = 'abc'", "Txet = 'abc'", "line 6, component 'Edit1', property 'Txet': unknown property"},
-    {"wrong type", "Text = 'abc'", "Text = 12", "line 6, component 'Edit1', property 'Text': expected a string, found an integer"},
+    {"unknown kind", "Edit1: TEdit", "Edit1: TNoSuchEdit", "line 5, component 'Edit1': unknown kind 'TNoSuchEdit'"},
+    {"unknown property", "Text = 'abc'", "Txet = 'abc'",
+     "line 6, component 'Edit1', property 'Txet': unknown property"},
+    {"wrong type", "Text = 'abc'", "Text = 12",
+     "line 6, component 'Edit1', property 'Text': expected a string, found an integer"},
     {"unknown enum value", "Caption = 'Test'", "WindowState = wsHuge",
      "line 2, component 'Form1', property 'WindowState': unknown value 'wsHuge'"},
     {"unresolved reference", "Menu = Menu1", "Menu = Menu9",
@@ -83,11 +83,15 @@ const TBadCase kBad[] = {
     {"handler of another signature", "OnChange = EditChange", "OnChange = EditKey",
      "line 7, component 'Edit1', property 'OnChange': handler 'EditKey' does not take"},
     {"bad hex", "Text = 'abc'", "Text = {0G}", "line 6, component 'Edit1', property 'Text': bad hex digit 'G'"},
-    {"duplicate name", "Item1: TMenuItem", "Edit1: TMenuItem", "line 11, component 'Edit1': the name is already in use"},
-    {"menu item outside a menu", "Menu1: TMainMenu", "Menu1: TLabel", "component 'Item1': a menu item must stand inside a menu"},
-    {"root of another kind", "Form1: TLoaderTestForm", "Form1: TForm", "line 1, component 'Form1': the description is of a TForm"},
+    {"duplicate name", "Item1: TMenuItem", "Edit1: TMenuItem",
+     "line 11, component 'Edit1': the name is already in use"},
+    {"menu item outside a menu", "Menu1: TMainMenu", "Menu1: TLabel",
+     "component 'Item1': a menu item must stand inside a menu"},
+    {"root of another kind", "Form1: TLoaderTestForm", "Form1: TForm",
+     "line 1, component 'Form1': the description is of a TForm"},
     {"missing field", "Edit1: TEdit", "Edit2: TEdit", "component 'Edit1': the window needs this component"},
-    {"integer out of range", "Caption = 'Test'", "Left = 9999999999", "property 'Left': the value 9999999999 is out of range"},
+    {"integer out of range", "Caption = 'Test'", "Left = 9999999999",
+     "property 'Left': the value 9999999999 is out of range"},
 };
 
 TEST(DescriptionLoader, ReportsBadDescriptionsAndLeavesNothingBehind)
@@ -115,7 +119,7 @@ TEST(DescriptionLoader, ReportsBadDescriptionsAndLeavesNothingBehind)
 TEST(DescriptionLoader, ResolvesReferencesToComponentsCreatedLater)
 {
     TLoaderTestForm form(nullptr);
-    form.LoadFromDescription(kGood);  // Menu names Menu1, which comes after the setting
+    form.LoadFromDescription(kGood); // Menu names Menu1, which comes after the setting
     EXPECT_EQ(form.Menu(), form.FindComponent("Menu1"));
 }
 

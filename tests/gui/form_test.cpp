@@ -39,7 +39,7 @@ TEST(Form, AutoSizeFitsTheClientAreaToItsControlsBeforeTheFormWasEverShown)
 struct PositionCase {
     const char* name;
     TPosition position;
-    TPoint expected;  // where a 200 x 100 form shows first
+    TPoint expected; // where a 200 x 100 form shows first
 };
 
 TEST(Form, PositionPlacesTheFormWhenItFirstShowsAndLaterShowingsKeepItsPlace)
@@ -119,9 +119,9 @@ TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
     struct TCase {
         const char* name;
         std::function<void(TForm&)> size;
-        QSize inner;      // the window's inside once the real frame is known
-        bool outerKept;   // Width and Height as set
-        bool learnedBeforeShowing = false;  // another window showed the real frame first
+        QSize inner;                       // the window's inside once the real frame is known
+        bool outerKept;                    // Width and Height as set
+        bool learnedBeforeShowing = false; // another window showed the real frame first
     };
     const auto clientSize = [](TForm& f) {
         f.SetClientWidth(305);
@@ -137,14 +137,16 @@ TEST(Form, TheRealFrameKeepsTheSizeThatWasSetClientOrOuter)
              f.SetClientHeight(122);
              f.SetBounds(40, 60, std::max(194, f.Width()), std::max(122, f.Height()));
          },
-         {305, 122}, false},
+         {305, 122},
+         false},
         {"client size, then a larger outer height",
          [](TForm& f) {
              f.SetClientWidth(305);
              f.SetClientHeight(40);
              f.SetBounds(40, 60, f.Width(), 200);
          },
-         {305, 0}, false},
+         {305, 0},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +198,8 @@ TEST(Form, ACentredFormIsCentredForTheSizeTheRealFrameGivesIt)
         uitest::ProcessEvents();
         const QRect outer = form.Handle()->frameGeometry();
         EXPECT_EQ(outer.size(), QSize(305 + real.Left + real.Right, 122 + real.Top + real.Bottom));
-        EXPECT_EQ(outer.topLeft(), QPoint((Screen->Width() - outer.width()) / 2, (Screen->Height() - outer.height()) / 2));
+        EXPECT_EQ(outer.topLeft(),
+                  QPoint((Screen->Width() - outer.width()) / 2, (Screen->Height() - outer.height()) / 2));
     }
     TWindowFrames::Reset();
 }

@@ -111,7 +111,7 @@ TEST(MainMenu, ACommandThatGainsEntriesBecomesASubmenu)
     auto* helpAction = f.form.Handle()->findChild<QMenuBar*>()->actions().at(1);
     ASSERT_NE(helpAction->menu(), nullptr);
     EXPECT_EQ(helpAction->menu()->actions().at(0)->text(), "&Technical Support");
-    uitest::ProcessEvents();  // replaced actions go once Qt is done with them
+    uitest::ProcessEvents(); // replaced actions go once Qt is done with them
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST(Paint, APartialUpdateGivesTheCopyAFreshBackgroundUnderAllOfTheControl)
 {
     TPaintFixture f;
     const auto before = f.Counts();
-    f.block->SetColor(clYellow);  // repaints the block's area alone, a part of the capturer's
+    f.block->SetColor(clYellow); // repaints the block's area alone, a part of the capturer's
     uitest::ProcessEvents();
     EXPECT_EQ(f.Counts(), (TPaintFixture::TCounts{before.Panel + 1, before.Block + 1, before.Capturer + 1}));
     EXPECT_EQ(f.CaptureMismatch(), "") << "no trace of the capturer's own earlier drawing";

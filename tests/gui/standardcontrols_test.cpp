@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <functional>
@@ -50,7 +50,7 @@ TEST(Colour, AControlThatFollowedItsParentTakesItsOwnColourAgain)
         if (shownFirst) f.form.Show();
         f.control->SetParentColor(true);
         EXPECT_EQ(f.control->Color(), clRed);
-        f.control->SetColor(clWindow);  // the colour it kept all along
+        f.control->SetColor(clWindow); // the colour it kept all along
         EXPECT_FALSE(f.control->ParentColor());
         EXPECT_EQ(f.control->Color(), clWindow);
         f.form.Show();
@@ -68,11 +68,8 @@ TEST(Edit, SelectionStartAndLengthCountCharactersAndStayInsideTheText)
         int wantLength;
     };
     const TCase cases[] = {
-        {"first three", 0, 3, 0, 3},
-        {"caret only", 2, 0, 2, 0},
-        {"length past the end", 3, 10, 3, 2},
-        {"start past the end", 9, 1, 5, 0},
-        {"negative start", -4, 2, 0, 2},
+        {"first three", 0, 3, 0, 3},        {"caret only", 2, 0, 2, 0},      {"length past the end", 3, 10, 3, 2},
+        {"start past the end", 9, 1, 5, 0}, {"negative start", -4, 2, 0, 2},
     };
     for (const bool withWindow : {false, true})
         for (const auto& c : cases) {
@@ -176,15 +173,19 @@ TEST(Edit, RaisesItsChangeEventAtOnceForEveryChangeOfItsTextAndNotForTheSameText
         {"a typed letter the keystroke event replaced", [](TEdit&) { uitest::PressKey(Qt::Key_A, "a"); }, {"300A"}},
         {"a typed letter the keystroke event dropped", [](TEdit&) { uitest::PressKey(Qt::Key_X, "x"); }, {}},
         {"Backspace", [](TEdit&) { uitest::PressKey(Qt::Key_Backspace, "\b"); }, {"30"}},
-        {"pasted", [](TEdit&) {
+        {"pasted",
+         [](TEdit&) {
              QGuiApplication::clipboard()->setText("2A8");
              uitest::PressKey(Qt::Key_Insert, {}, Qt::ShiftModifier);
-         }, {"3002A8"}},
-        {"a paste that changes nothing", [](TEdit&) {
+         },
+         {"3002A8"}},
+        {"a paste that changes nothing",
+         [](TEdit&) {
              QGuiApplication::clipboard()->setText("0");
              uitest::PressKey(Qt::Key_Left, {}, Qt::ShiftModifier);
              uitest::PressKey(Qt::Key_Insert, {}, Qt::ShiftModifier);
-         }, {}},
+         },
+         {}},
         {"written by the program", [](TEdit& box) { box.SetText("2A8"); }, {"2A8"}},
         {"the same text written by the program", [](TEdit& box) { box.SetText("300"); }, {}},
         {"emptied by the program", [](TEdit& box) { box.SetText(""); }, {""}},
@@ -214,9 +215,8 @@ TEST(ComboBox, RaisesItsChangeEventWhenTheUserPicksOrTypesAndNotWhenTheProgramSe
         {"index set by the program", [](TComboBox& box) { box.SetItemIndex(2); }, 0, 2, "IRQ4"},
         {"index set out of range", [](TComboBox& box) { box.SetItemIndex(7); }, 0, -1, ""},
         {"text set by the program", [](TComboBox& box) { box.SetText("IRQ3"); }, 0, 1, "IRQ3"},
-        {"item picked from the list", [](TComboBox& box) {
-             droplist::Pick(*static_cast<QComboBox*>(box.Handle()), "IRQ4");
-         }, 1, 2, "IRQ4"},
+        {"item picked from the list",
+         [](TComboBox& box) { droplist::Pick(*static_cast<QComboBox*>(box.Handle()), "IRQ4"); }, 1, 2, "IRQ4"},
         {"the item below chosen with the arrow key", [](TComboBox&) { uitest::PressKey(Qt::Key_Down); }, 1, 1, "IRQ3"},
         {"an item's name typed", [](TComboBox&) { typing::Type("IRQ4"); }, 4, 2, "IRQ4"},
         {"a text no item has", [](TComboBox&) { typing::Type("IRQ"); }, 3, -1, "IRQ"},
@@ -227,7 +227,7 @@ TEST(ComboBox, RaisesItsChangeEventWhenTheUserPicksOrTypesAndNotWhenTheProgramSe
         TTypingInto<TComboBox> f;
         f.control->Items().SetLines({"None", "IRQ3", "IRQ4"});
         f.control->SetItemIndex(0);
-        static_cast<QComboBox*>(f.control->Handle())->lineEdit()->selectAll();  // typing replaces "None"
+        static_cast<QComboBox*>(f.control->Handle())->lineEdit()->selectAll(); // typing replaces "None"
         c.act(*f.control);
         EXPECT_EQ(static_cast<int>(f.changes.size()), c.changes);
         EXPECT_EQ(f.control->ItemIndex(), c.index);
@@ -256,7 +256,7 @@ TEST(ComboBox, ABoxDestroyedWhileTheUserIsTypingInItHearsNothingMore)
     uitest::Activate(form);
     box->SetFocus();
     static_cast<QComboBox*>(box->Handle())->lineEdit()->selectAll();
-    typing::Type("IRQ4");  // an item's name, not yet taken from the list
+    typing::Type("IRQ4"); // an item's name, not yet taken from the list
     std::vector<std::string> heard;
     box->OnChange = [&heard](TObject*) { heard.push_back("change"); };
     owner.reset();
@@ -279,7 +279,9 @@ TEST(StatusBar, DrawsItsPanelsWithTheirBevelsAndTheLastTakesTheRest)
     plain.Width = 10;
     form.Show();
     const QImage shot = uitest::Snapshot(form);
-    const auto rgb = [](TColor c) { return QColor(GetRValue(ColorToRGB(c)), GetGValue(ColorToRGB(c)), GetBValue(ColorToRGB(c))); };
+    const auto rgb = [](TColor c) {
+        return QColor(GetRValue(ColorToRGB(c)), GetGValue(ColorToRGB(c)), GetBValue(ColorToRGB(c)));
+    };
     struct TCase {
         const char* what;
         int x, y;

@@ -39,7 +39,7 @@ TEST(Timer, TicksOnTheGuiThreadUntilItIsDisabledEvenFromItsOwnTick)
     ASSERT_TRUE(uitest::LoopUntil([&] { return ticks == 2; }, std::chrono::seconds(5)));
     QElapsedTimer since;
     since.start();
-    uitest::LoopUntil([&] { return since.elapsed() > 100; }, std::chrono::seconds(5));  // time enough for more ticks
+    uitest::LoopUntil([&] { return since.elapsed() > 100; }, std::chrono::seconds(5)); // time enough for more ticks
     EXPECT_EQ(ticks, 2);
 }
 

@@ -101,8 +101,7 @@ struct TWindowlessFixture {
         first->SetTabOrder(2);
         lazy->SetTabStop(false);
         off->SetEnabled(false);
-        for (auto* spot : {low, high, middle, beside})
-            spot->OnClick = [this](TObject*) { heard.push_back("OnClick"); };
+        for (auto* spot : {low, high, middle, beside}) spot->OnClick = [this](TObject*) { heard.push_back("OnClick"); };
         f.Show();
         uitest::Activate(f);
         edit->SetFocus();
@@ -143,9 +142,11 @@ TEST(WindowlessFocus, TabWalksEachPanelsWindowedControlsThenItsWindowlessOnesTop
         std::vector<std::string> visited;
     };
     const TCase cases[] = {
-        {"forward, round the end", true,
+        {"forward, round the end",
+         true,
          {"High", "Middle", "Beside", "Low", "Second", "First", "Memo", "Corner", "Edit", "High"}},
-        {"back, round the start", false,
+        {"back, round the start",
+         false,
          {"Corner", "Memo", "First", "Second", "Low", "Beside", "Middle", "High", "Edit", "Corner"}},
     };
     for (const auto& c : cases) {
@@ -216,7 +217,7 @@ TEST(WindowlessFocus, AnEntryHandlerMayDoAwayWithTheControlTabIsTakingTheFocusTo
         delete f.low;
         f.low = nullptr;
     };
-    f.Tab(false);  // back into the panel, onto Low
+    f.Tab(false); // back into the panel, onto Low
     EXPECT_EQ(f.panel->FocusedGraphic(), nullptr);
     EXPECT_EQ(TWinControl::FromHandle(QApplication::focusWidget()), f.panel);
 }
@@ -231,7 +232,7 @@ TEST(WindowlessFocus, SpaceClicksTheEnabledWindowlessControlHoldingTheFocusOnceP
     uitest::PressKey(Qt::Key_Space, " ");
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
     QApplication::sendEvent(QApplication::focusWidget(), &held);
-    f.middle->SetEnabled(false);  // as the mouse cannot click it, nor can Space
+    f.middle->SetEnabled(false); // as the mouse cannot click it, nor can Space
     uitest::PressKey(Qt::Key_Space, " ");
     EXPECT_EQ(f.heard, (std::vector<std::string>{"WM_SETFOCUS High", "WM_KILLFOCUS High", "WM_SETFOCUS Middle",
                                                  "Click Middle", "OnClick"}));

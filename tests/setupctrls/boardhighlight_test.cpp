@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "circleboard.h"
 #include "gui/graphics/bitmap.h"
 #include "setupctrls/boardhighlight.h"
 #include "support/jpegfixture.h"
-#include "circleboard.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST(HighlightTitle, GivesThePlainTitleAndTheIdentifier)
         {"PPI &0 Connector", "PPI 0 Connector", "PPI0Connector"},
         {"Counter/Timer Connector", "Counter/Timer Connector", "CounterTimerConnector"},
         {"_Already_An_Identifier9", "_Already_An_Identifier9", "_Already_An_Identifier9"},
-        {"0 &1 2/3", "0 1 2/3", ""},  // digits and punctuation only
+        {"0 &1 2/3", "0 1 2/3", ""}, // digits and punctuation only
         {"12 Volt Rail", "12 Volt Rail", "VoltRail"},
         {"", "", ""},
     };
@@ -160,7 +160,7 @@ TEST(HighlightTitle, GivesThePlainTitleAndTheIdentifier)
 // ring's formula changes (the ellipse's edge, the fill's edge, the glint's
 // white core).
 struct TReferencePixel {
-    double Channel[3];  // blue, green, red, before rounding
+    double Channel[3]; // blue, green, red, before rounding
     bool OnABranch;
     bool Inside;
 };
@@ -210,7 +210,8 @@ TEST(HighlightRing, MatchesAPlainDoublePrecisionRingExceptWhereSinglePrecisionDe
                         for (int i = 0; i < 3; ++i) {
                             const double rounded = std::nearbyint(ref.Channel[i]);
                             if (got[i] == rounded) continue;
-                            ASSERT_TRUE(ref.OnABranch || (NearAHalf(ref.Channel[i]) && std::fabs(got[i] - rounded) == 1))
+                            ASSERT_TRUE(ref.OnABranch ||
+                                        (NearAHalf(ref.Channel[i]) && std::fabs(got[i] - rounded) == 1))
                                 << "column " << c << ", row " << r << ", channel " << i << ": " << int(got[i])
                                 << " against " << ref.Channel[i];
                         }
@@ -239,7 +240,7 @@ TEST(HighlightLook, FollowsHoverAndPopupActivation)
                      (c.popupActive ? "yes" : "no"));
         TCircleBoard board;
         auto* circle = board.AddCircle("&Base Address", htSettings, 10, 20);
-        circle->SetCreatePopup(false);  // the looks alone, without a popup window taking part
+        circle->SetCreatePopup(false); // the looks alone, without a popup window taking part
         board.Paint();
         if (c.hovered) circle->Perform(CM_MOUSEENTER, 0, 0);
         circle->SetPopupActive(c.popupActive, true);

@@ -42,7 +42,7 @@ struct TRectCase {
     const char* what;
     bool stretch, center;
     int pictureWidth, pictureHeight;
-    TRect expected;  // for a 100 x 80 image
+    TRect expected; // for a 100 x 80 image
 };
 
 const TRectCase kRects[] = {
@@ -71,7 +71,7 @@ TEST(BoardImage, RecordsItsDesignPlaceAtTheFirstPaintThenCentresOnTheParentsOute
     TImageFixture f(500, 400);
     f.image->SetAutoSize(false);
     f.image->SetBounds(30, 40, 120, 90);
-    f.image->SetLeft(35);  // moved before the first paint: this is the design place
+    f.image->SetLeft(35); // moved before the first paint: this is the design place
     EXPECT_EQ(f.image->DesignLeft(), 0);
     uitest::ShowAndPaint(f.form);
     EXPECT_EQ(f.image->DesignLeft(), 35);

@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include "circleboard.h"
 #include "gui/graphics/picture.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "support/jpegfixture.h"
-#include "circleboard.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ QImage DevicePart(const QImage& image, const TRect& rect)
 {
     const double ratio = image.devicePixelRatio();
     return image.copy(qRound(rect.Left * ratio), qRound(rect.Top * ratio), qRound(rect.Width() * ratio),
-                        qRound(rect.Height() * ratio));
+                      qRound(rect.Height() * ratio));
 }
 
 struct TScreenCase {
     const char* screen;
-    int left;  // on the desktop
+    int left; // on the desktop
     double ratio;
-    QSize ring;  // in device pixels
+    QSize ring; // in device pixels
 };
 
 TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
@@ -69,7 +69,7 @@ TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         TDensityBoard board;
-        board.PaintAt(100);  // its looks made first for the plain screen
+        board.PaintAt(100); // its looks made first for the plain screen
         board.PaintAt(c.left);
         ASSERT_EQ(board.image->ClientHandle()->devicePixelRatioF(), c.ratio);
         const TRect place = board.circle->BoundsRect();

@@ -48,7 +48,7 @@ TEST(HelpWindow, ClosesAroundItsControlsWithAMarginAndTheButtonInTheMiddle)
 {
     THelpForm form(nullptr);
     EXPECT_EQ(form.ClientWidth(), 305);
-    EXPECT_EQ(form.ClientHeight(), 138);  // the controls reach 130, and 8 below
+    EXPECT_EQ(form.ClientHeight(), 138); // the controls reach 130, and 8 below
     EXPECT_EQ(form.HelpLabel->BoundsRect(), Bounds(0, 0, 305, form.HelpLabel->Height()));
     EXPECT_EQ(form.HelpRich->BoundsRect(), Bounds(0, 24, 305, 73));
     EXPECT_EQ(form.StartButton->BoundsRect(), Bounds(66, 105, 173, 25));
@@ -62,13 +62,13 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
-    {1024, 768, 390, 177},   // 1.28: 390.4 x 176.64
-    {1920, 1080, 732, 331},  // 2.4: 732 x 331.2
-    {1280, 1024, 488, 221},  // 1.6: 488 x 220.8
-    {800, 600, 305, 138},    // 1.0
-    {640, 480, 305, 138},    // 0.8 is raised to 1.0: never smaller
-    {1000, 450, 305, 138},   // the smaller ratio wins
-    {2000, 675, 458, 207},   // 1.5: 457.5 and 207 exactly; the half goes to the even 458
+    {1024, 768, 390, 177},  // 1.28: 390.4 x 176.64
+    {1920, 1080, 732, 331}, // 2.4: 732 x 331.2
+    {1280, 1024, 488, 221}, // 1.6: 488 x 220.8
+    {800, 600, 305, 138},   // 1.0
+    {640, 480, 305, 138},   // 0.8 is raised to 1.0: never smaller
+    {1000, 450, 305, 138},  // the smaller ratio wins
+    {2000, 675, 458, 207},  // 1.5: 457.5 and 207 exactly; the half goes to the even 458
 };
 
 TEST(HelpWindow, GrowsWithTheScreenTheTextAlongAndTheButtonInTheBottomMiddle)

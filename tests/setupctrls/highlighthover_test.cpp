@@ -117,8 +117,7 @@ TEST(HighlightActivation, ReachesEveryLinkedCircleWhileTheyComeToTheFront)
     linked[1]->SetPopupActive(true, true);
     for (auto* circle : linked) EXPECT_TRUE(circle->PopupActive());
     for (auto* circle : others) EXPECT_FALSE(circle->PopupActive());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(board.image->Controls(i)->ClassName(), "TBoardHighlight");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(board.image->Controls(i)->ClassName(), "TBoardHighlight");
     EXPECT_EQ(board.image->IndexOfControl(others.back()), 3) << "the linked circles are in front";
     linked[2]->SetPopupActive(false, false);
     EXPECT_FALSE(linked[2]->PopupActive());

@@ -15,11 +15,11 @@ struct TCircleSpec {
 
 struct TMenuCase {
     const char* what;
-    TStrings bar;                               // the bar before any circle paints
-    TStrings takenNames;                        // components the window already owns
-    std::vector<std::vector<TCircleSpec>> waves;  // circles painting for the first time together
+    TStrings bar;                                // the bar before any circle paints
+    TStrings takenNames;                         // components the window already owns
+    std::vector<std::vector<TCircleSpec>> waves; // circles painting for the first time together
     TStrings expectedBar;
-    std::vector<std::pair<std::string, TStrings>> expectedEntries;  // kind menu, "Name: Caption"
+    std::vector<std::pair<std::string, TStrings>> expectedEntries; // kind menu, "Name: Caption"
 };
 
 const TMenuCase kMenuCases[] = {
@@ -81,7 +81,8 @@ TEST(HighlightMenu, KindMenusAndEntriesTakeTheirPlacesAndFreeNames)
             board.Paint();
         }
         EXPECT_EQ(board.Bar(), c.expectedBar);
-        for (const auto& [kindMenu, entries] : c.expectedEntries) EXPECT_EQ(board.Entries(kindMenu), entries) << kindMenu;
+        for (const auto& [kindMenu, entries] : c.expectedEntries)
+            EXPECT_EQ(board.Entries(kindMenu), entries) << kindMenu;
     }
 }
 
@@ -122,7 +123,7 @@ TEST(HighlightMenu, AnEntryBoundToALinkedCircleClosesThePopupItsPartnerHolds)
     auto* bound = board.AddCircle("&Base Address", htSettings, 0, 100);
     auto* holder = board.AddCircle("&Base Address", htSettings, 100, 100);
     board.Paint();
-    holder->Perform(CM_MOUSEENTER, 0, 0);  // the pointer came to this one first
+    holder->Perform(CM_MOUSEENTER, 0, 0); // the pointer came to this one first
     TMenuItem* entry = board.TopLevel("&Settings")->Items(0);
     entry->Click();
     EXPECT_TRUE(holder->Pinned());
@@ -154,7 +155,7 @@ TEST(HighlightMenu, ACircleWithoutAHostMenuWorksWithoutAnEntry)
     board.image->SetMenu(nullptr);
     auto* circle = board.AddCircle("&Base Address", htSettings, 0, 100);
     board.Paint();
-    circle->DoAccessibleAction();  // a screen reader's press, with no entry to choose
+    circle->DoAccessibleAction(); // a screen reader's press, with no entry to choose
     EXPECT_TRUE(circle->Pinned());
     EXPECT_EQ(circle->HostMenu(), nullptr);
     EXPECT_EQ(board.Bar(), (TStrings{"&File", "&Help"}));

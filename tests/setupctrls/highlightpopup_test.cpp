@@ -49,7 +49,7 @@ TEST_F(HighlightPopup, APopupThatWouldLeaveTheScreenIsMovedOntoIt)
     const struct {
         const char* name;
         int panelLeft, panelTop;
-        bool keepsLeft, keepsTop;  // false: the edge touches the screen's far edge, or 0 when negative
+        bool keepsLeft, keepsTop; // false: the edge touches the screen's far edge, or 0 when negative
     } cases[] = {
         {"off the right", screenWidth - 50, 10, false, true},
         {"off the bottom", 10, screenHeight - 50, true, false},
@@ -103,7 +103,7 @@ TEST_F(HighlightPopup, AWindowWithThePopupsCaptionAndKindKeepsTheCircleFromBuild
     circle->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(circle->Hovered()) << "with no popup to keep it lit, it goes idle as the pointer leaves";
 
-    other.SetTag(htOptions);  // same caption, another kind: not the circle's popup
+    other.SetTag(htOptions); // same caption, another kind: not the circle's popup
     EXPECT_NE(Open(circle), nullptr);
 }
 

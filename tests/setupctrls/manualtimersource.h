@@ -10,7 +10,7 @@
 class TManualTimerSource : public TTimerSource {
 public:
     bool Fails = false;
-    int Interval = 0;  // of the running timer, 0 when none runs
+    int Interval = 0; // of the running timer, 0 when none runs
     int Starts = 0;
     std::function<void()> OnStart;
 
@@ -40,7 +40,9 @@ private:
 // Puts a manual source in place for the life of the object.
 class TManualTimers {
 public:
-    TManualTimers() : FPrevious(TTimerSource::Replace(std::unique_ptr<TTimerSource>(FSource = new TManualTimerSource))) {}
+    TManualTimers() : FPrevious(TTimerSource::Replace(std::unique_ptr<TTimerSource>(FSource = new TManualTimerSource)))
+    {
+    }
     ~TManualTimers() { TTimerSource::Replace(std::move(FPrevious)); }
     TManualTimerSource& operator*() const { return *FSource; }
     TManualTimerSource* operator->() const { return FSource; }

@@ -15,9 +15,9 @@ struct TPublishedCase {
 
 const TPublishedCase kCases[] = {
     {"TRadioPanel", "FinalAnchors", true},
-    {"TRadioPanel", "Anchors", false},       // FinalAnchors takes its place
+    {"TRadioPanel", "Anchors", false}, // FinalAnchors takes its place
     {"TRadioPanel", "Caption", false},
-    {"TRadioPanel", "Font.Name", false},     // the panel always uses its parent's font
+    {"TRadioPanel", "Font.Name", false}, // the panel always uses its parent's font
     {"TRadioPanel", "ParentFont", true},
     {"TRadioPanel", "Color", true},
     {"TRadioPanel", "BevelOuter", true},
@@ -29,7 +29,7 @@ const TPublishedCase kCases[] = {
     {"TBoardImage", "Picture", true},
     {"TBoardImage", "Anchors", true},
     {"TBoardImage", "OnDblClick", true},
-    {"TBoardImage", "Color", false},         // no colour, caption or bevel
+    {"TBoardImage", "Color", false}, // no colour, caption or bevel
     {"TBoardImage", "BevelOuter", false},
     {"TBoardImage", "Caption", false},
     {"TBoardImage", "TabOrder", false},

@@ -73,7 +73,7 @@ TEST(RadioPanel, FinalAnchorsTakeEffectOnlyOncePlaced)
 struct TRadioCase {
     const char* what;
     bool radioEnabled;
-    std::vector<bool> before;  // A, B, C
+    std::vector<bool> before; // A, B, C
     char clicked;
     std::vector<bool> after;
     int changes;
@@ -136,8 +136,8 @@ public:
 
 struct TDerivedCase {
     const char* what;
-    char clicked;              // 'b' or 'd', the derived jumper
-    std::vector<bool> after;   // A, B, C
+    char clicked;            // 'b' or 'd', the derived jumper
+    std::vector<bool> after; // A, B, C
     bool derivedAfter;
 };
 
@@ -173,7 +173,8 @@ public:
     {
         static const bool registered = (TComponentKind::Register("TResizeHandlersForm", "TForm"), true);
         (void)registered;
-        Published().PublishHandler("PanelCanResize", TCanResizeEvent([this](TObject* sender, int& width, int& height, bool&) {
+        Published().PublishHandler("PanelCanResize",
+                                   TCanResizeEvent([this](TObject* sender, int& width, int& height, bool&) {
                                        Senders.push_back(sender);
                                        height = width / 2;
                                    }));

@@ -49,8 +49,8 @@ struct TLookImages {
 };
 
 struct TBlockCase {
-    int width, height;  // of the ring
-    int spareColumns;   // of the image beyond the ring, which must stay as they are
+    int width, height; // of the ring
+    int spareColumns;  // of the image beyond the ring, which must stay as they are
 };
 
 // Besides sizes of every remainder by four and the board's circles at scales
@@ -58,10 +58,9 @@ struct TBlockCase {
 // (x = 0, y = -15/16), and 16 x 450 one whose d is the first single past the
 // fill (column 11, row 87).
 const TBlockCase kBlockCases[] = {
-    {2, 2, 0},    {3, 3, 0},     {4, 4, 0},     {5, 3, 3},      {6, 7, 0},      {7, 2, 1},      {8, 5, 0},
-    {9, 9, 4},    {9, 33, 0},    {16, 450, 0},  {31, 84, 0},    {19, 111, 2},   {33, 70, 0},    {65, 65, 0},
-    {65, 65, 3},  {62, 168, 0},  {62, 168, 1},  {323, 71, 0},   {337, 71, 0},   {130, 130, 0},  {646, 142, 0},
-    {674, 142, 5}, {101, 37, 0},
+    {2, 2, 0},    {3, 3, 0},    {4, 4, 0},    {5, 3, 3},     {6, 7, 0},     {7, 2, 1},     {8, 5, 0},    {9, 9, 4},
+    {9, 33, 0},   {16, 450, 0}, {31, 84, 0},  {19, 111, 2},  {33, 70, 0},   {65, 65, 0},   {65, 65, 3},  {62, 168, 0},
+    {62, 168, 1}, {323, 71, 0}, {337, 71, 0}, {130, 130, 0}, {646, 142, 0}, {674, 142, 5}, {101, 37, 0},
 };
 
 TEST(RingRenderer, BlocksOfFourEqualThePlainPathOnEveryPixel)
@@ -75,7 +74,7 @@ TEST(RingRenderer, BlocksOfFourEqualThePlainPathOnEveryPixel)
             const TLookImages blocks(plain);
             const TRingRenderer renderer(c.width, c.height, color);
             renderer.RenderPlain(plain.Looks);
-            renderer.Render(blocks.Looks);  // every look in one go, as a circle renders them
+            renderer.Render(blocks.Looks); // every look in one go, as a circle renders them
             for (std::size_t i = 0; i < plain.Looks.size(); ++i) {
                 const auto& look = plain.Looks[i];
                 SCOPED_TRACE(std::string("level ") + std::to_string(look.Level) + (look.Glint ? ", glint" : ""));
@@ -127,7 +126,7 @@ TEST(RingRenderer, ALookWhoseImageIsTooSmallIsLeftAlone)
 TEST(RingRenderer, SinglePrecisionStepsEqualTheRoundedDoubleOnes)
 {
     const float fillEdge = std::nextafter(static_cast<float>(0.5929), 1.0f);
-    ASSERT_LT(static_cast<double>(static_cast<float>(0.5929)), 0.5929);  // 0.5929 is no single
+    ASSERT_LT(static_cast<double>(static_cast<float>(0.5929)), 0.5929); // 0.5929 is no single
     for (float d = 0.5f; d < 1.0f; d = std::nextafter(d, 1.0f)) {
         ASSERT_EQ(static_cast<double>(d) < 0.5929, d < fillEdge) << d;
         if (d < fillEdge) continue;

@@ -66,7 +66,7 @@ struct TextCase {
 };
 
 const TextCase kTexts[] = {
-    {false, true, false, "QK-7720 Series Settings Program", "VELTRIX QK-7720 Series"},  // this board
+    {false, true, false, "QK-7720 Series Settings Program", "VELTRIX QK-7720 Series"}, // this board
     {true, true, false, "QK7720 Series Settings Program", "VELTRIX QK7720 Series"},
     {false, false, false, "QK-7720 Settings Program", "VELTRIX QK-7720"},
     {true, false, false, "QK7720 Settings Program", "VELTRIX QK7720"},
@@ -77,8 +77,8 @@ const TextCase kTexts[] = {
 TEST(SetupSupporter, HeaderHelpTitleAndHelpTextFollowTheCardNameSeriesAndMultiPort)
 {
     for (const auto& c : kTexts) {
-        SCOPED_TRACE(::testing::Message() << "B " << c.useCardNameB << ", series " << c.series << ", multi-port "
-                                          << c.multiPort);
+        SCOPED_TRACE(::testing::Message()
+                     << "B " << c.useCardNameB << ", series " << c.series << ", multi-port " << c.multiPort);
         TSetupSupporter supporter(nullptr);
         SetThisBoardsWords(supporter);
         supporter.SetUseCardNameB(c.useCardNameB);
@@ -103,7 +103,7 @@ struct NameCase {
     const char* what;
     const char* companyName;
     const char* cardName;
-    const char* title;  // the first line of the help text
+    const char* title; // the first line of the help text
 };
 
 const NameCase kNames[] = {
@@ -112,8 +112,11 @@ const NameCase kNames[] = {
      "\ubca8\ud2b8\ub9ad\uc2a4 QK-7720\U0001F50C Series Settings Program"},
     {"sequences cut short", "Caf\xC3", "QK\xF0\x9F\x94", "Caf\ufffd QK\ufffd Series Settings Program"},
     {"a lone continuation byte, an overlong '/', a surrogate, past U+10FFFF",
-     "\x80" "A\xC0\xAF" "B\xED\xA0\x80" "C\xF4\x90\x80\x80", "X",
-     "\ufffdA\ufffdB\ufffdC\ufffd X Series Settings Program"},
+     "\x80"
+     "A\xC0\xAF"
+     "B\xED\xA0\x80"
+     "C\xF4\x90\x80\x80",
+     "X", "\ufffdA\ufffdB\ufffdC\ufffd X Series Settings Program"},
 };
 
 TEST(SetupSupporter, HelpTitleShowsNamesAsWrittenAndBytesThatAreNoUtf8AsReplacements)
@@ -130,12 +133,12 @@ TEST(SetupSupporter, HelpTitleShowsNamesAsWrittenAndBytesThatAreNoUtf8AsReplacem
 
 struct SupportCase {
     const char* callHow;
-    const char* middle;  // the sentence the phrase stands in
+    const char* middle; // the sentence the phrase stands in
 };
 
 const SupportCase kSupport[] = {
     {"at (555) 014-7720", "You can call us at (555) 014-7720 for any of your product questions.\r\n\r\n"},
-    {"", "You can call us  for any of your product questions.\r\n\r\n"},  // two spaces remain
+    {"", "You can call us  for any of your product questions.\r\n\r\n"}, // two spaces remain
 };
 
 TEST(SetupSupporter, SupportTextNamesTheMakerTwiceAndPlacesTheCallPhrase)
@@ -300,7 +303,7 @@ TEST_F(SupporterOnMainWindow, StartHidesTheHelpWindowAndStartsTheTourOnTheFirstB
 {
     auto* panel = new TWinControl(FMain);
     panel->SetParent(FMain);
-    auto* nested = AddBoardImage(panel);  // not a child of the main window itself
+    auto* nested = AddBoardImage(panel); // not a child of the main window itself
     auto* first = AddBoardImage(FMain);
     auto* second = AddBoardImage(FMain);
     Build();
@@ -350,7 +353,7 @@ TEST(SetupSupporter, BuildingWithoutAMainWindowIsRefusedNamingTheSupporter)
 // The real timer of the platform: the window comes by itself.
 TEST_F(SupporterOnMainWindow, TheHelpWindowAppearsByItselfShortlyAfterTheBuild)
 {
-    TTimerSource::Replace(nullptr);  // the platform's own source; the fixture restores its own
+    TTimerSource::Replace(nullptr); // the platform's own source; the fixture restores its own
     Build();
     EXPECT_TRUE(uitest::LoopUntil([&] { return FSupporter->HelpForm()->Visible(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(FSupporter->HelpPending());
@@ -366,7 +369,8 @@ struct KeyCase {
     QString text;
 };
 
-const KeyCase kStartKeys[] = {{"Enter", Qt::Key_Return, QStringLiteral("\r")}, {"Esc", Qt::Key_Escape, QStringLiteral("\x1b")}};
+const KeyCase kStartKeys[] = {{"Enter", Qt::Key_Return, QStringLiteral("\r")},
+                              {"Esc", Qt::Key_Escape, QStringLiteral("\x1b")}};
 
 TEST_F(SupporterOnMainWindow, EnterAndEscInTheShownHelpWindowPressStart)
 {

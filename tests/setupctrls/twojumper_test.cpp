@@ -9,7 +9,7 @@
 
 namespace {
 
-const QRgb kPanel = qRgb(255, 255, 255);  // the panel's colour in these tests
+const QRgb kPanel = qRgb(255, 255, 255); // the panel's colour in these tests
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGray = qRgb(128, 128, 128);
 const QRgb kYellow = qRgb(255, 255, 0);
@@ -61,16 +61,16 @@ struct TGeometryCase {
     bool closed;
     QRect leftPin, rightPin, outline;
     QRgb fill;
-    int corner;  // pixels of background along the top-left corner's top row
+    int corner; // pixels of background along the top-left corner's top row
 };
 
 const TGeometryCase kGeometry[] = {
-    {34, 18, false, Box(8, 6, 14, 12), Box(20, 6, 26, 12), Box(1, 1, 33, 17), kGray, 3},    // 9 x 9 corners
+    {34, 18, false, Box(8, 6, 14, 12), Box(20, 6, 26, 12), Box(1, 1, 33, 17), kGray, 3}, // 9 x 9 corners
     {34, 18, true, Box(8, 6, 14, 12), Box(20, 6, 26, 12), Box(0, 0, 34, 18), kMaroon, 0},
-    {34, 17, false, Box(8, 5, 14, 11), Box(20, 5, 26, 11), Box(1, 1, 33, 16), kGray, 3},    // 8 x 8 corners
-    {50, 18, false, Box(11, 5, 19, 13), Box(31, 5, 39, 13), Box(1, 1, 49, 17), kGray, 3},   // Round(4.5) = 4
-    {70, 22, false, Box(15, 5, 27, 17), Box(43, 5, 55, 17), Box(1, 1, 69, 21), kGray, 6},   // Round(5.5) = 6
-    {34, 10, false, Box(9, 3, 13, 7), Box(21, 3, 25, 7), Box(1, 1, 33, 9), kGray, 1},       // Round(2.5) = 2
+    {34, 17, false, Box(8, 5, 14, 11), Box(20, 5, 26, 11), Box(1, 1, 33, 16), kGray, 3},  // 8 x 8 corners
+    {50, 18, false, Box(11, 5, 19, 13), Box(31, 5, 39, 13), Box(1, 1, 49, 17), kGray, 3}, // Round(4.5) = 4
+    {70, 22, false, Box(15, 5, 27, 17), Box(43, 5, 55, 17), Box(1, 1, 69, 21), kGray, 6}, // Round(5.5) = 6
+    {34, 10, false, Box(9, 3, 13, 7), Box(21, 3, 25, 7), Box(1, 1, 33, 9), kGray, 1},     // Round(2.5) = 2
 };
 
 TEST(TwoJumper, DrawsBodyCapAndPinsWhereTheGeometrySays)
@@ -80,7 +80,8 @@ TEST(TwoJumper, DrawsBodyCapAndPinsWhereTheGeometrySays)
         TJumperFixture f(c.width, c.height);
         f.jumper->SetClosed(c.closed);
         const QImage shot = f.Shot();
-        const QImage left = shot.copy(0, 0, c.width / 2, c.height), right = shot.copy(c.width / 2, 0, c.width, c.height);
+        const QImage left = shot.copy(0, 0, c.width / 2, c.height),
+                     right = shot.copy(c.width / 2, 0, c.width, c.height);
         EXPECT_EQ(BoxOf(left, kYellow), c.leftPin);
         EXPECT_EQ(BoxOf(right, kYellow).translated(c.width / 2, 0), c.rightPin);
         EXPECT_EQ(BoxOf(shot, kBlack), c.outline);
@@ -135,7 +136,7 @@ TEST(TwoJumper, TurnsTheUprightDrawingPixelByPixel)
     for (const auto orientation : {otDown, otLeft, otRight}) {
         SCOPED_TRACE(static_cast<int>(orientation));
         TJumperFixture f;
-        f.Shot();  // painted once upright, so a quarter turn swaps the size
+        f.Shot(); // painted once upright, so a quarter turn swaps the size
         f.jumper->SetOrientation(orientation);
         f.Shot();
         const QImage turned = f.Shot();
@@ -204,8 +205,10 @@ TEST(TwoJumper, SettersRepaintOnlyOnChange)
         {"Closed", [](TTwoJumper& j) { j.SetClosed(false); }, [](TTwoJumper& j) { j.SetClosed(true); }},
         {"BaseColor", [](TTwoJumper& j) { j.SetBaseColor(clGray); }, [](TTwoJumper& j) { j.SetBaseColor(clRed); }},
         {"PinColor", [](TTwoJumper& j) { j.SetPinColor(clYellow); }, [](TTwoJumper& j) { j.SetPinColor(clRed); }},
-        {"JumperColor", [](TTwoJumper& j) { j.SetJumperColor(clMaroon); }, [](TTwoJumper& j) { j.SetJumperColor(clRed); }},
-        {"BorderStyle", [](TTwoJumper& j) { j.SetBorderStyle(bsSingle); }, [](TTwoJumper& j) { j.SetBorderStyle(bsNone); }},
+        {"JumperColor", [](TTwoJumper& j) { j.SetJumperColor(clMaroon); },
+         [](TTwoJumper& j) { j.SetJumperColor(clRed); }},
+        {"BorderStyle", [](TTwoJumper& j) { j.SetBorderStyle(bsSingle); },
+         [](TTwoJumper& j) { j.SetBorderStyle(bsNone); }},
         {"Orientation", [](TTwoJumper& j) { j.SetOrientation(otUp); }, [](TTwoJumper& j) { j.SetOrientation(otDown); }},
     };
     for (const auto& s : setters) {

@@ -18,10 +18,11 @@ inline bool Pick(QComboBox& box, const QString& item)
     uitest::ProcessEvents();
     auto* view = box.view();
     const auto index = view->model()->index(row, 0);
-    view->scrollTo(index);  // the list may show only part of its items
+    view->scrollTo(index); // the list may show only part of its items
     const QPoint at = view->visualRect(index).center();
     for (const auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &event);
     }

@@ -1,7 +1,7 @@
 #include "support/jpegfixture.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" {
@@ -31,7 +31,8 @@ std::vector<std::uint8_t> MakeJpeg(int width, int height, bool progressive)
     while (info.next_scanline < info.image_height) {
         for (int x = 0; x < width; ++x) {
             row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>(x * 255 / std::max(1, width - 1));
-            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>(info.next_scanline * 255 / std::max(1, height - 1));
+            row[static_cast<std::size_t>(x) * 3 + 1] =
+                static_cast<unsigned char>(info.next_scanline * 255 / std::max(1, height - 1));
             row[static_cast<std::size_t>(x) * 3 + 2] = 128;
         }
         JSAMPROW rows[] = {row.data()};

@@ -33,7 +33,8 @@ void TLeftWindowsCheck::OnTestEnd(const ::testing::TestInfo&)
     std::ostringstream left;
     for (const QWidget* window : QApplication::topLevelWidgets())
         if (IsLeftBehind(window)) left << "\n  " << Describe(*window);
-    if (!left.str().empty()) ADD_FAILURE() << "The test left windows behind; it should free what it shows:" << left.str();
+    if (!left.str().empty())
+        ADD_FAILURE() << "The test left windows behind; it should free what it shows:" << left.str();
 }
 
 bool TLeftWindowsCheck::WasThere(const QWidget* window) const

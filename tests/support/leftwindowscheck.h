@@ -20,5 +20,5 @@ private:
     bool WasThere(const QWidget* window) const;
     bool IsLeftBehind(const QWidget* window) const;
 
-    QList<QPointer<QWidget>> FThereBefore;  // guarded: a freed window's address may come again
+    QList<QPointer<QWidget>> FThereBefore; // guarded: a freed window's address may come again
 };

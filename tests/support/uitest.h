@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -56,14 +56,13 @@ inline void LearnFrame(TFormBorderStyle style)
 
 // Sends a press, a move or a release to the window of a control, at a point
 // in that window's client coordinates, as the platform would.
-inline void SendMouse(TWinControl& window, QEvent::Type type, int x, int y,
-                      Qt::MouseButton button = Qt::LeftButton)
+inline void SendMouse(TWinControl& window, QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF local(x, y);
     QWidget* widget = window.ClientHandle();
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, widget->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -118,7 +117,10 @@ inline void Activate(TWinControl& form)
 }
 
 // What the window's client area shows, painted now.
-inline QImage Snapshot(TWinControl& window) { return window.ClientHandle()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+inline QImage Snapshot(TWinControl& window)
+{
+    return window.ClientHandle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Shows a form and paints it whole, now; what its client area shows.
 inline QImage ShowAndPaint(TForm& form)

@@ -3,7 +3,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "gui/controls/scrollbars.h"
 #include "gui/description/rtfreader.h"
 #include "gui/graphics/font.h"
 #include "gui/graphics/qtcolor.h"
@@ -22,31 +21,19 @@ QTextCharFormat ToCharFormat(const TRtfFormat& format)
 
 } // namespace
 
-TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner)
-{
-    SetBounds(0, 0, 185, 89);
-    SetTabStop(true);
-    FDocument.Paragraphs.emplace_back();
-}
+TRichEdit::TRichEdit(TComponent* owner) : TCustomTextBox(owner) { FDocument.Paragraphs.emplace_back(); }
 
 QTextEdit* TRichEdit::TextBox() const { return static_cast<QTextEdit*>(ExistingHandle()); }
 
 QWidget* TRichEdit::CreateWindowHandle(QWidget* parentWidget) { return new QTextEdit(parentWidget); }
 
-void TRichEdit::HandleCreated()
-{
-    ShowDocument();
-    ApplyOptions();
-    SetBaseColor(*TextBox(), Color());
-}
-
 void TRichEdit::LoadFromRtf(const std::string& rtf)
 {
     FDocument = TRtfReader(rtf).Read();
-    ShowDocument();
+    ShowContents();
 }
 
-void TRichEdit::ShowDocument()
+void TRichEdit::ShowContents()
 {
     auto* box = TextBox();
     if (!box) return;
@@ -61,35 +48,8 @@ void TRichEdit::ShowDocument()
     box->moveCursor(QTextCursor::Start);
 }
 
-void TRichEdit::SetReadOnly(bool value)
+void TRichEdit::ApplyReadOnlyAndWrap()
 {
-    FReadOnly = value;
-    ApplyOptions();
-}
-
-void TRichEdit::SetScrollBars(TScrollStyle value)
-{
-    FScrollBars = value;
-    ApplyOptions();
-}
-
-void TRichEdit::SetWordWrap(bool value)
-{
-    FWordWrap = value;
-    ApplyOptions();
-}
-
-void TRichEdit::ApplyOptions()
-{
-    auto* box = TextBox();
-    if (!box) return;
-    box->setReadOnly(FReadOnly);
-    box->setLineWrapMode(FWordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    SetScrollBarPolicies(*box, FScrollBars);
-}
-
-void TRichEdit::ColorChanged()
-{
-    if (auto* box = TextBox()) SetBaseColor(*box, Color());
-    TWinControl::ColorChanged();
+    TextBox()->setReadOnly(ReadOnly());
+    TextBox()->setLineWrapMode(WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }

@@ -93,9 +93,9 @@ int TForm::ClientWidth() const
 
 int TForm::ClientHeight() const
 {
-    if (auto* window = Window()) return std::max(0, window->height() - window->MenuBarHeight());
+    if (auto* window = Window()) return std::max(0, window->height() - MenuHeight());
     const TRect frame = Frame();
-    return std::max(0, Height() - frame.Top - frame.Bottom - (FMenu ? kMenuBarHeight : 0));
+    return std::max(0, Height() - frame.Top - frame.Bottom - MenuHeight());
 }
 
 void TForm::SetClientWidth(int value)

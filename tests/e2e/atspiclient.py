@@ -149,6 +149,7 @@ def main(program):
             raise Failure("no Base Address button on the board picture")
         do(base, "Press")
         popup = wait_for("the Base Address popup", lambda: window(app, "Base Address"))
+        print("window %s | %s" % (popup.get_role_name(), popup.get_name()))
         print("pressed %d" % checked(base))
         jumpers = {}
         for line in range(5, 10):

@@ -57,7 +57,8 @@ TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJu
         // The circles, each a button named by its title and described by its kind menu.
         QStringLiteral("circle push button | Base Address | Settings"),
         QStringLiteral("circle push button | PPI 0 Connector | Options"),
-        // Pressed, its popup is pinned.
+        // Pressed, its popup is pinned: a frame named by its caption.
+        QStringLiteral("window frame | Base Address"),
         QStringLiteral("pressed 1"),
         // 300: A5 to A7 closed, A8 and A9 open.
         QStringLiteral("jumper A5 1"),

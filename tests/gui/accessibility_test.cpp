@@ -288,3 +288,15 @@ TEST(WindowedAccessibility, AnAccessibleNameReachesTheWidgetWhenSetBeforeOrAfter
     EXPECT_EQ(before->Handle()->accessibleName().toStdString(), "Before");
     EXPECT_EQ(after->Handle()->accessibleName().toStdString(), "After");
 }
+
+TEST(WindowAccessibility, AFormsWindowIsAFrameNamedByItsCaption)
+{
+    TForm form(nullptr);
+    form.SetCaption("Base Address");
+    form.Show();
+    uitest::ProcessEvents();
+    auto* window = QAccessible::queryAccessibleInterface(form.Handle());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Base Address"));
+}

@@ -16,23 +16,9 @@
 
 namespace {
 
-struct THeard {
-    QAccessible::Event type;
-    std::string name;
-    bool operator==(const THeard&) const = default;
-};
-
-std::vector<THeard>& Heard()
-{
-    static std::vector<THeard> heard;
-    return heard;
-}
-
-void Listen(QAccessibleEvent* event)
-{
-    auto* iface = event->accessibleInterface();
-    Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
-}
+using uitest::Heard;
+using uitest::Listen;
+using uitest::THeard;
 
 class Accessibility : public TShownMainFormTest {
 protected:

@@ -49,4 +49,14 @@ inline QRect drawnArea(const QImage& screen, const QRect& client, int top)
     return area;
 }
 
+// The board picture on a screenshot: the drawn area below the menu bar and
+// the header title of the main window's client area; empty while either is
+// missing.
+inline QRect boardPicture(const QImage& screen, const QRect& client)
+{
+    const int menuBottom = firstWhiteRow(screen, client);
+    const int headerBottom = menuBottom < 0 ? -1 : belowHeader(screen, client, menuBottom);
+    return headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
+}
+
 } // namespace e2e

@@ -51,11 +51,7 @@ protected:
         QRect area;
         const bool settled = waitFor(
             [&] {
-                const QRect client = program_.geometry(window);
-                const QImage screen = program_.screenshot();
-                const int menuBottom = firstWhiteRow(screen, client);
-                const int headerBottom = menuBottom < 0 ? -1 : belowHeader(screen, client, menuBottom);
-                area = headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
+                area = boardPicture(program_.screenshot(), program_.geometry(window));
                 return area.size() == QSize(499, 542);
             },
             10s);

@@ -22,6 +22,10 @@
 
 namespace {
 
+using uitest::Heard;
+using uitest::Listen;
+using uitest::THeard;
+
 // A windowless control that says what a test makes it say; its action
 // flips its check and announces that, as a jumper does.
 class TPart : public TGraphicControl {
@@ -58,26 +62,6 @@ template <class T> T* Place(T* control, TWinControl* parent, int left, int top, 
     control->SetParent(parent);
     control->SetBounds(left, top, width, height);
     return control;
-}
-
-// What the update handler heard: the event's type and the name of what it
-// was about.
-struct THeard {
-    QAccessible::Event type;
-    std::string name;
-    bool operator==(const THeard&) const = default;
-};
-
-std::vector<THeard>& Heard()
-{
-    static std::vector<THeard> heard;
-    return heard;
-}
-
-void Listen(QAccessibleEvent* event)
-{
-    auto* iface = event->accessibleInterface();
-    Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
 }
 
 // A shown, active form holding Panel (10, 10, 300, 200) with, in child

@@ -7,6 +7,9 @@
 // them (non-virtual calls, so only their names and arguments matter).
 #include <QAccessible>
 
+#include <string>
+#include <vector>
+
 class QPlatformAccessibility {
 public:
     void setActive(bool active);
@@ -23,6 +26,27 @@ public:
 };
 
 namespace uitest {
+
+// What an update handler heard: the event's type and the name of what it
+// was about.
+struct THeard {
+    QAccessible::Event type;
+    std::string name;
+    bool operator==(const THeard&) const = default;
+};
+
+inline std::vector<THeard>& Heard()
+{
+    static std::vector<THeard> heard;
+    return heard;
+}
+
+// An update handler that keeps what it hears in Heard().
+inline void Listen(QAccessibleEvent* event)
+{
+    auto* iface = event->accessibleInterface();
+    Heard().push_back({event->type(), iface ? iface->text(QAccessible::Name).toStdString() : "?"});
+}
 
 inline void TurnAccessibilityOn()
 {

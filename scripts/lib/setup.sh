@@ -6,9 +6,11 @@
 QK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Building and running the program (scripts/run): the compiler, Qt 6,
-# libjpeg-turbo, xcb, and ImageMagick, which draws the icon from the board picture.
+# libjpeg-turbo, xcb, ImageMagick, which draws the icon from the board
+# picture, and ccache, which every build tree compiles through (the cache is
+# shared by every clone on the machine; see cmake/CompilerCache.cmake).
 QK_RUN_PACKAGES=(
-  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev imagemagick
+  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev imagemagick ccache
 )
 
 # Making the Debian package (scripts/package): dpkg-shlibdeps works out its dependencies.

@@ -65,7 +65,9 @@ TEST(BaseAddress, ATextWithANullCharacterInsideDoesNotParse)
 TEST(BaseAddress, ALongTextDoesNotParse)
 {
     EXPECT_FALSE(DecodeBaseAddress(std::string(100000, 'F')).has_value());
-    EXPECT_EQ(DecodeBaseAddress(std::string(100000, '0') + "2A8")->address, 0x2A0u);
+    std::string zerosFirst(100000, '0');
+    zerosFirst += "2A8";
+    EXPECT_EQ(DecodeBaseAddress(zerosFirst)->address, 0x2A0u);
 }
 
 TEST(BaseAddress, WritesAddressesInUpperCaseWithoutLeadingZeros)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gui/bridge/delivery.h"
+#include "gui/bridge/pointerfacts.h"
 #include "gui/controls/wincontrol.h"
 
 namespace {
@@ -32,6 +33,7 @@ TPointerTracker::TPointerTracker()
 
 void TPointerTracker::PointerAt(QWidget* widget, QPoint position)
 {
+    if (FrameHoldsThePointer()) return;
     if (!widget->rect().contains(position)) {
         Settle(nullptr, {});
         return;
@@ -43,19 +45,27 @@ void TPointerTracker::PointerAt(QWidget* widget, QPoint position)
 
 void TPointerTracker::PointerAtCursor() { SettleAt(QCursor::pos()); }
 
-bool TPointerTracker::SettleAt(QPoint global)
+void TPointerTracker::SettleAt(QPoint global)
 {
     QWidget* under = QApplication::widgetAt(global);
     Settle(under, under ? under->mapFromGlobal(global) : QPoint());
-    return under != nullptr;
 }
 
 void TPointerTracker::PointerLeft(QWidget* widget)
 {
     const QPointer<QWidget> window = widget->window();
     const QPoint global = QCursor::pos();
-    const bool overAWidget = SettleAt(global);
-    if (window && window->isVisible() && !overAWidget && window->frameGeometry().contains(global)) WatchFrame(window);
+    // Qt takes the pointer on a frame for one over whatever lies below it.
+    if (!window || !window->isVisible() || window->geometry().contains(global) || !TPointerFacts::OnFrameOf(*window)) {
+        if (!FrameHoldsThePointer()) SettleAt(global);
+        return;
+    }
+    // On the frame the window declares, its controls are left, and the
+    // window itself judges by its outer rectangle. On a resize border
+    // beyond that frame nothing is left yet: the border is the window's,
+    // and the pointer on it is about to resize the window.
+    if (window->frameGeometry().contains(global)) Settle(nullptr, {});
+    WatchFrame(window);
 }
 
 // The pointer may cross several frames, of popups side by side, before the
@@ -69,30 +79,81 @@ void TPointerTracker::WatchFrame(QWidget* window)
     FFrameWatch.start();
 }
 
-// The pointer back inside a window is Qt's to report again. The pointer
-// outside the frame has left the window for good once two looks in a row
-// find it there with the window standing still: while the user drags the
-// window by its frame, Qt learns each new place a moment after the pointer
-// has moved on. The watch goes on for as long as the pointer rests on a
-// frame, at the cost of asking the display where the pointer is.
+// The pointer back inside a window is Qt's to report again. While a button
+// is held the window manager is moving or resizing the window by its
+// frame, however far the pointer runs ahead of it, over other windows too.
+// Otherwise the pointer off the frame has left the window for good once
+// two looks in a row find it there with the window standing still: after
+// a drag, the window reaches its last place a moment after the pointer,
+// and Qt learns that place later still. The watch goes on for as long as
+// the pointer rests on a frame, at the cost of asking the display where
+// the pointer is.
 void TPointerTracker::CheckFrame()
 {
+    const bool held = TPointerFacts::ButtonHeld();
     const QPoint global = QCursor::pos();
-    const QWidget* under = QApplication::widgetAt(global);
+    bool settle = false;
     std::vector<QPointer<QWidget>> left;
     std::erase_if(FFramed, [&](TFrameWatch& watch) {
         if (!watch.Window || !watch.Window->isVisible()) return true;
-        if (under && under->window() == watch.Window) return true;
+        if (held) {
+            watch.Dragged = true;
+            watch.OutsideOf = QRect();
+            return false;
+        }
+        const bool onIt = TPointerFacts::OnFrameOf(*watch.Window);
+        if (onIt && watch.Window->geometry().contains(global)) return settle = true;
         const QRect frame = watch.Window->frameGeometry();
         const bool outsideTwice = watch.OutsideOf == frame;
-        watch.OutsideOf = frame.contains(global) ? QRect() : frame;
-        if (!outsideTwice || watch.OutsideOf.isNull()) return false;
+        watch.OutsideOf = onIt ? QRect() : frame;
+        if (watch.OutsideOf.isNull() || !outsideTwice) return false;
         left.push_back(watch.Window);
-        return true;
+        return settle = true;
     });
     if (FFramed.empty()) FFrameWatch.stop();
-    for (const auto& window : left)
-        if (window) Deliver(TWinControl::FromHandle(window), CM_MOUSELEAVE);
+    for (const auto& window : left) LeaveWindow(window);
+    // Whatever the pointer reached: Qt may have told of it while the watch
+    // held it back, or not at all.
+    if (settle) PointerAtCursor();
+}
+
+// Whether Qt's word that the pointer is over a window must wait for the
+// frame watch: while a window is moved or resized by its frame, and after,
+// until the window stands at its last place; and while the pointer is on a
+// watched window's frame, which Qt takes for whatever lies below it.
+bool TPointerTracker::FrameHoldsThePointer()
+{
+    if (FFramed.empty()) return false;
+    if (TPointerFacts::ButtonHeld()) {
+        for (auto& watch : FFramed) watch.Dragged = true;
+        return true;
+    }
+    return std::any_of(FFramed.begin(), FFramed.end(), [](const TFrameWatch& watch) {
+        return watch.Dragged || (watch.Window && TPointerFacts::OnFrameOf(*watch.Window));
+    });
+}
+
+// The pointer has reached `window`: a window whose frame it was on before
+// has been left, and hears so before anything in `window` hears the
+// pointer enter.
+void TPointerTracker::LeaveFramesBesides(const QWidget* window)
+{
+    std::vector<QPointer<QWidget>> left;
+    for (const auto& watch : FFramed)
+        if (watch.Window != window) left.push_back(watch.Window);
+    FFramed.clear();
+    FFrameWatch.stop();
+    for (const auto& framed : left) LeaveWindow(framed);
+}
+
+// A control of the window still under the pointer (left from a resize
+// border) hears the leave, which reaches the window through its parents;
+// otherwise the window itself hears it.
+void TPointerTracker::LeaveWindow(const QPointer<QWidget>& window)
+{
+    if (!window || !window->isVisible()) return;
+    if (FClient && FClient->window() == window) Settle(nullptr, {});
+    else Deliver(TWinControl::FromHandle(window), CM_MOUSELEAVE);
 }
 
 void TPointerTracker::WindowHidden(const QWidget* window)
@@ -102,8 +163,13 @@ void TPointerTracker::WindowHidden(const QWidget* window)
 
 TControl* TPointerTracker::Current() const { return ControlFor(FClient, FGraphic); }
 
-void TPointerTracker::Settle(QWidget* deepest, QPoint position)
+void TPointerTracker::Settle(QWidget* reached, QPoint position)
 {
+    const QPointer<QWidget> deepest = reached;
+    if (deepest && !FFramed.empty()) {
+        LeaveFramesBesides(deepest->window());
+        if (!deepest) return;
+    }
     QPointer<QWidget> client;
     TControl* graphic = nullptr;
     if (auto* windowed = deepest ? ControlOfWidget(deepest) : nullptr) {

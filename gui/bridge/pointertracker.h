@@ -20,6 +20,10 @@ class TControl;
 // CM_MOUSELEAVE again when the pointer has really left its outer rectangle,
 // through the frame, the caption or a corner, onto another window or the
 // desktop: the tracker keeps watching the pointer while it is on a frame.
+// A window whose frame the pointer leaves straight into another of our
+// windows hears its leave before anything there hears the enter. While a
+// button is held on a frame or border, the window manager is moving or
+// resizing the window, and the pointer has not left it.
 class TPointerTracker {
 public:
     TPointerTracker();
@@ -37,13 +41,17 @@ public:
 
 private:
     void Settle(QWidget* deepest, QPoint position);
-    bool SettleAt(QPoint global);
+    void SettleAt(QPoint global);
     void WatchFrame(QWidget* window);
     void CheckFrame();
+    bool FrameHoldsThePointer();
+    void LeaveFramesBesides(const QWidget* window);
+    void LeaveWindow(const QPointer<QWidget>& window);
 
     struct TFrameWatch {
         QPointer<QWidget> Window; // a window whose frame the pointer went onto
         QRect OutsideOf;          // its frame, when the last look found the pointer outside it
+        bool Dragged = false;     // a button was held during the watch: the window was moved or resized
     };
     TControl* Current() const;
 

@@ -31,6 +31,7 @@ const QPoint onOuterOnly{50, 170};
 const QPoint onEditA{160, 40};
 const QPoint onNotes{320, 50};
 const QPoint onFailButton{290, 252};
+const QPoint onArriveButton{270, 160};
 // A place on the desktop, away from both windows.
 const QPoint onDesktop{1000, 900};
 
@@ -128,6 +129,31 @@ TEST_F(BridgeOnScreen, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
     program_->movePointer(onMain({onSpot.x(), -8}));
     expectLines({QStringLiteral("CM_MOUSELEAVE Spot"), QStringLiteral("CM_MOUSELEAVE Outer"),
                  QStringLiteral("CM_MOUSELEAVE Main")});
+}
+
+TEST_F(BridgeOnScreen, AWindowLeftThroughItsFrameOntoAnotherHearsItsLeaveBeforeTheOtherHearsTheEnter)
+{
+    program_->click(onMain(onArriveButton));
+    const WindowId arrival = program_->waitForWindow(arrivalTitle);
+    // Arrival dragged by its caption over the main window, its left edge
+    // over the middle of Notes.
+    const QRect outer = program_->outerGeometry(arrival);
+    const QPoint grip{outer.left() + 40, outer.top() + 8};
+    const QPoint notes = onMain(onNotes);
+    program_->drag(grip, grip + QPoint(notes.x() + 20, onMain({}).y()) - outer.topLeft(), 4, 16ms);
+    QRect moved;
+    ASSERT_TRUE(waitFor([&] { return (moved = program_->outerGeometry(arrival)).left() == notes.x() + 20; }, 10s));
+    const int y = onMain({0, 60}).y();
+    program_->movePointer({moved.left() + 30, y});
+    expectLines({QStringLiteral("CM_MOUSEENTER ArrivalSpot")});
+
+    const int before = mark_;
+    program_->glidePointer({notes.x() + 10, y}, 1);
+    expectLines({QStringLiteral("CM_MOUSEENTER Notes")});
+    const auto heard = linesSince(before, {QStringLiteral("CM_MOUSE")});
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "CM_MOUSEENTER Notes");
+    EXPECT_EQ(heard.at(heard.size() - 2), "CM_MOUSELEAVE Arrival") << "Arrival heard its leave after Notes its enter";
 }
 
 TEST_F(BridgeOnScreen, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)

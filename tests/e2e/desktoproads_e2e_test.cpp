@@ -16,6 +16,11 @@ namespace {
 constexpr int basePopupHeight = 153 + 32 + 58 + 19;
 constexpr int irqPopupHeight = 230 + 32 + 58 + 19;
 
+std::string text(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
 std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) { return nameOf(info.param); }
 
 const auto bothWindowManagers = ::testing::Values(WindowManager::openbox, WindowManager::metacity);
@@ -93,6 +98,15 @@ protected:
         return core > 10;
     }
 
+    // Where a hand takes the window's bottom-right corner to resize it:
+    // openbox's corner grip lies inside the frame it declares; metacity's
+    // resize border, invisible, lies outside it.
+    QPoint cornerGrip(const QRect& outer) const
+    {
+        return GetParam() == WindowManager::metacity ? outer.bottomRight() + QPoint(3, 3)
+                                                     : outer.bottomRight() - QPoint(2, 2);
+    }
+
     QImage settingsMenuAtStart_;
 };
 
@@ -129,13 +143,17 @@ TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItClosesWhenThePointerGlidesOutOf
         const char* name;
         std::function<QPoint(const QRect& outer)> beyond;
     };
+    // Past the window manager's resize borders, which belong to the window
+    // (metacity's, invisible, reach up to 16 pixels beyond its frame).
+    constexpr int pastBorders = 24;
     const Exit exits[] = {
-        {"through the caption", [](const QRect& o) { return QPoint(o.center().x(), o.top() - 6); }},
-        {"through the left side", [](const QRect& o) { return QPoint(o.left() - 6, o.center().y()); }},
+        {"through the caption", [](const QRect& o) { return QPoint(o.center().x(), o.top() - pastBorders); }},
+        {"through the left side", [](const QRect& o) { return QPoint(o.left() - pastBorders, o.center().y()); }},
         {"through the right side, onto the board",
-         [](const QRect& o) { return QPoint(o.right() + 6, o.center().y()); }},
-        {"through the bottom edge", [](const QRect& o) { return QPoint(o.center().x(), o.bottom() + 6); }},
-        {"through the caption's corner", [](const QRect& o) { return QPoint(o.right() + 6, o.top() - 6); }},
+         [](const QRect& o) { return QPoint(o.right() + pastBorders, o.center().y()); }},
+        {"through the bottom edge", [](const QRect& o) { return QPoint(o.center().x(), o.bottom() + pastBorders); }},
+        {"through the caption's corner",
+         [](const QRect& o) { return QPoint(o.right() + pastBorders, o.top() - pastBorders); }},
     };
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
@@ -144,6 +162,68 @@ TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItClosesWhenThePointerGlidesOutOf
         EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
         EXPECT_TRUE(settingsMenu() == settingsMenuAtStart_) << "its menu entry kept a check mark";
     }
+}
+
+TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItStaysWhileItsFrameIsDraggedAndClosesWhenLeftAfter)
+{
+    struct Drag {
+        const char* name;
+        bool byCorner; // the bottom-right corner resizes, the caption moves
+        int step;      // pixels the hand moves every 16 ms
+        QPoint by;
+    };
+    const Drag drags[] = {
+        {"the corner, slowly", true, 6, {40, 30}},
+        {"the corner, quickly", true, 20, {40, 30}},
+        {"the caption, slowly", false, 6, {60, 40}},
+        {"the caption, quickly", false, 20, {-60, -40}},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        const QRect outer = pinByMovingOnto();
+        const QPoint grip = drag.byCorner ? cornerGrip(outer) : QPoint(outer.center().x() - 30, outer.top() + 8);
+        program_.glidePointer(grip, 1);
+        ASSERT_TRUE(program_.showsWindow(basePopup)) << "the popup closed as the pointer reached its frame";
+        program_.drag(grip, grip + drag.by, drag.step, 16ms);
+        ASSERT_TRUE(program_.showsWindow(basePopup)) << "the popup closed under the drag";
+        const QRect expected =
+            drag.byCorner ? outer.adjusted(0, 0, drag.by.x(), drag.by.y()) : outer.translated(drag.by);
+        const WindowId popup = program_.waitForWindow(basePopup);
+        EXPECT_TRUE(waitFor([&] { return program_.outerGeometry(popup) == expected; }, 10s))
+            << "the popup is at " << text(program_.outerGeometry(popup)) << ", not " << text(expected);
+        ASSERT_TRUE(program_.showsWindow(basePopup)) << "the popup closed after the drag";
+        // Off the frame onto the board, the button released: a leave like any other.
+        program_.glidePointer({expected.left() - 40, expected.center().y()});
+        EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+    }
+}
+
+TEST_P(RoadsOnDesktop, APopupLeftThroughItsCaptionStraightOntoItsCircleClosesAndOpensAgainThere)
+{
+    const QRect outer = pinByMovingOnto();
+    // The popup dragged by its caption over the lower half of its circle.
+    const QPoint circleMiddle = circle(0);
+    const QPoint grip{outer.left() + 30, outer.top() + 8};
+    program_.glidePointer(grip, 1);
+    program_.drag(grip, grip + QPoint(circleMiddle.x() - 40, circleMiddle.y() + 10) - outer.topLeft(), 6, 16ms);
+    const WindowId popup = program_.waitForWindow(basePopup);
+    ASSERT_TRUE(waitFor([&] { return program_.outerGeometry(popup).top() == circleMiddle.y() + 10; }, 10s));
+    const int x = circleMiddle.x() - 10;
+    program_.glidePointer({x, circleMiddle.y() + 60});
+
+    // Straight up, a pixel at a time, through the caption onto the circle.
+    program_.glidePointer({x, circleMiddle.y() - 5}, 1);
+    QImage screen, last;
+    waitFor(
+        [&] {
+            last = screen;
+            screen = program_.screenshot();
+            return screen == last;
+        },
+        5s, 100ms);
+    EXPECT_TRUE(program_.showsWindow(basePopup)) << "the pointer rests on the circle, and its popup is gone";
+    program_.glidePointer({x, circleMiddle.y() - 15});
+    EXPECT_TRUE(program_.showsWindow(basePopup)) << "hovering within the circle opens nothing";
 }
 
 TEST_P(RoadsOnDesktop, KeysThatTypeNoHexDigitLeaveTheAddressBoxAndTheJumpersAlone)

@@ -290,6 +290,21 @@ void ProgramDriver::drag(QPoint from, QPoint to)
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+void ProgramDriver::drag(QPoint from, QPoint to, int step, std::chrono::milliseconds interval)
+{
+    movePointer(from);
+    const QPoint way = to - from;
+    const int steps = std::max(1, std::max(std::abs(way.x()), std::abs(way.y())) / std::max(1, step));
+    QStringList arguments{QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + way * i / steps;
+        arguments << QStringLiteral("sleep") << QString::number(interval.count() / 1000.0)
+                  << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    xdotool(arguments);
+}
+
 void ProgramDriver::pressKeys(const QString& keys)
 {
     xdotool(QStringList{QStringLiteral("key")} + keys.split(u' ', Qt::SkipEmptyParts));

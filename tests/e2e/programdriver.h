@@ -94,6 +94,10 @@ public:
     // Presses the left button at `from`, moves to `to` and releases it, as a
     // person dragging a window's corner would.
     void drag(QPoint from, QPoint to);
+    // The same at a hand's pace: `step` pixels at a time, one step every
+    // `interval`, so a window manager lags behind a quick hand as it does
+    // on a desktop.
+    void drag(QPoint from, QPoint to, int step, std::chrono::milliseconds interval);
 
     // Key strokes in xdotool's notation ("alt+f", "e", "Return"), sent to
     // whichever window has the focus, as a keyboard would.

@@ -60,15 +60,12 @@ QString TypedText(const QKeyEvent& event)
     return event.text();
 }
 
-// The key that types `text` as a replacement: the editing keys for their
-// characters, no key at all for the rest, so that no shortcut takes it.
-Qt::Key KeyOf(const QString& text)
-{
-    if (text == QStringLiteral("\b")) return Qt::Key_Backspace;
-    if (text == QStringLiteral("\r")) return Qt::Key_Return;
-    if (text == QStringLiteral("\x1b")) return Qt::Key_Escape;
-    return Qt::Key_unknown;
-}
+// The key that types `text` as a replacement: Backspace for its character,
+// which Ctrl+H types too, and no key at all for the rest, so that no
+// shortcut takes it. Carriage return and escape stay characters: as Return
+// or Esc they would press the focused default button, which only those keys
+// themselves may do.
+Qt::Key KeyOf(const QString& text) { return text == QStringLiteral("\b") ? Qt::Key_Backspace : Qt::Key_unknown; }
 
 } // namespace
 

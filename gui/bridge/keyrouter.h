@@ -18,8 +18,9 @@ class TWinControl;
 // control as WM_CHAR, where its keystroke event may replace the character
 // (the widget gets the replacement instead) or drop it (the widget gets
 // nothing): plain keys, and the text that dead keys, compose sequences and
-// input methods commit. Alt with a character key belongs to the menus and
-// types nothing.
+// input methods commit. Ctrl with a letter types its control character,
+// which presses no button; only Ctrl+H also edits, as Backspace. Alt with a
+// character key belongs to the menus and types nothing.
 class TKeyRouter {
 public:
     // A key pressed while `widget` has the focus. Returns whether it has

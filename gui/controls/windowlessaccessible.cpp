@@ -138,10 +138,12 @@ void* TWindowlessAccessible::interface_cast(QAccessible::InterfaceType type)
     return nullptr;
 }
 
+// A disabled control offers nothing, as Qt's own disabled buttons do; so a
+// screen reader cannot press what the mouse and keyboard cannot.
 QStringList TWindowlessAccessible::actionNames() const
 {
     const auto* control = Control();
-    if (!control) return {};
+    if (!control || !control->Enabled()) return {};
     switch (control->AccessibleRole()) {
     case arButton: return {pressAction()};
     case arCheckBox: return {toggleAction(), pressAction()};

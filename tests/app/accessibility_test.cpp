@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,41 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     EXPECT_FALSE(circle->state().checked);
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
               Heard().end());
+}
+
+// The mouse and the keyboard cannot reach a disabled circle or jumper, and
+// neither can a screen reader.
+TEST_F(Accessibility, ADisabledCircleOrJumperIsSaidToBeDisabledAndIgnoresAPress)
+{
+    struct TCase {
+        const char* name;
+        std::function<TControl&(TMainForm&)> control;
+        std::function<TWinControl&(TMainForm&)> window;
+        std::function<std::string(TMainForm&)> shows; // what a press would change
+    };
+    const TCase cases[] = {
+        {"Base Address", [](TMainForm& f) -> TControl& { return *f.BaseHighlight; },
+         [](TMainForm& f) -> TWinControl& { return *f.BoardImage1; },
+         [](TMainForm& f) { return std::string(f.BaseHighlight->Pinned() ? "pinned" : "not pinned"); }},
+        {"A5", [](TMainForm&) -> TControl& { return *BaseJumpers[0]; },
+         [](TMainForm& f) -> TWinControl& { return *f.BasePanel; }, [](TMainForm& f) { return f.BaseEdit->Text(); }},
+    };
+    Open(form_->BaseHighlight); // its panel makes the jumpers; hovered, it is not pinned
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.control(*form_).SetEnabled(false);
+        auto* part = Child(c.window(*form_), c.name);
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->state().disabled);
+        EXPECT_EQ(part->actionInterface()->actionNames().join(", ").toStdString(), "");
+        const std::string before = c.shows(*form_);
+        for (const auto& action :
+             {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+            SCOPED_TRACE(action.toStdString());
+            Press(part, action);
+            EXPECT_EQ(c.shows(*form_), before);
+        }
+    }
 }
 
 TEST_F(Accessibility, TheAddressPopupListsItsJumpersAsCheckBoxesNamedByTheirLabelsAndClosedAsTheAddressSays)

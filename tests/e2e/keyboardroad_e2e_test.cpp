@@ -1,7 +1,8 @@
 // The tour from the keyboard alone: the pointer never moves. Enter in the
 // help window starts the tour; Tab reaches the address box, a jumper and
 // the Next button; Space toggles the jumper and presses the button; arrow
-// keys choose an IRQ; Done ends it.
+// keys choose an IRQ; Done ends it. Ctrl+M, a carriage return typed, is no
+// Enter.
 
 #include "calculatoronscreen.h"
 
@@ -79,6 +80,26 @@ TEST_F(KeyboardRoad, TheTourRunsFromTheKeyboardAloneWithTheJumpersFollowingTheKe
     program_.pressKeys(QStringLiteral("shift+Tab shift+Tab space"));
     EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(irqPopup); }, 10s)) << "Done left IRQ Level open";
     EXPECT_EQ(program_.pointerPosition(), pointer) << "the pointer moved";
+}
+
+// Ctrl+M types a carriage return, which is no Enter: the help window stays
+// and the tour waits. Tab and Page Down after it scroll the help text, which
+// shows that the keys after Ctrl+M reached the help window; Shift+Tab goes
+// back to Start, and Enter starts the tour.
+TEST_F(KeyboardRoad, CtrlMInTheHelpWindowStartsNoTourWhileEnterDoes)
+{
+    const QRect help = program_.geometry(help_);
+    client_ = help.topLeft();
+    const QRect upperHalf{0, 0, help.width(), help.height() / 2}; // the title and the top of the text
+    const QImage unscrolled = region(upperHalf);
+    program_.pressKeys(QStringLiteral("ctrl+m Tab Page_Down"));
+    ASSERT_TRUE(waitFor([&] { return region(upperHalf) != unscrolled; }, 10s)) << "the help text did not scroll";
+    ASSERT_TRUE(program_.showsWindow(helpWindowTitle)) << "Ctrl+M started the tour";
+    EXPECT_FALSE(program_.showsWindow(basePopup));
+
+    program_.pressKeys(QStringLiteral("shift+Tab Return"));
+    follow(basePopup);
+    EXPECT_FALSE(program_.showsWindow(helpWindowTitle));
 }
 
 } // namespace

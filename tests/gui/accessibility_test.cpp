@@ -201,6 +201,32 @@ TEST(WindowlessAccessibility, ThePressOrToggleDoesTheControlsActionAndAnnouncesI
     EXPECT_EQ(Heard(), (std::vector<THeard>{{QAccessible::StateChanged, "Near"}}));
 }
 
+TEST(WindowlessAccessibility, ADisabledPartOffersNoActionAndIgnoresAPressOrToggle)
+{
+    struct TCase {
+        const char* name;
+        TPart* TAccessibleFixture::*part;
+    };
+    const TCase cases[] = {{"Near", &TAccessibleFixture::near}, {"Far", &TAccessibleFixture::far}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccessibleFixture f;
+        TPart& control = *(f.*c.part);
+        control.SetEnabled(false);
+        auto* part = f.Part(c.name);
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->state().disabled);
+        EXPECT_FALSE(part->state().focusable);
+        EXPECT_EQ(part->actionInterface()->actionNames().join(", ").toStdString(), "");
+        for (const auto& action :
+             {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+            part->actionInterface()->doAction(action);
+        EXPECT_EQ(control.Actions, 0);
+        EXPECT_FALSE(part->state().checked);
+        EXPECT_EQ(Heard(), std::vector<THeard>{});
+    }
+}
+
 TEST(WindowlessAccessibility, ALabelAnnouncesItsNewCaptionAsItsName)
 {
     TAccessibleFixture f;

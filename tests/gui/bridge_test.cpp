@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <functional>
@@ -449,6 +450,56 @@ TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
     f.memo->SetFocus();
     uitest::PressKey(Qt::Key_Return, "\r");
     EXPECT_EQ(static_cast<QPlainTextEdit*>(f.memo->Handle())->toPlainText(), "\n") << "the memo took its Return";
+}
+
+// The keys that reach a widget past the bridge, which Qt's widgets act on:
+// a default button presses itself on Return.
+class TKeysReaching : public QObject {
+public:
+    explicit TKeysReaching(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+// Ctrl with a letter types its control character, which the keystroke
+// event sees; only Ctrl+H is also Backspace to the box. Carriage return and
+// escape typed so are no Return or Esc to a button or a box.
+TEST(DialogKeys, CtrlWithALetterTypesItsControlCharacterAndPressesNoButton)
+{
+    struct TCase {
+        const char* name;
+        const char* focused;
+        Qt::Key key;
+        QString typed;      // what the keyboard gives for the key with Ctrl held
+        Qt::Key widgetGets; // the key the focused widget then sees
+    };
+    const TCase cases[] = {
+        {"Ctrl+H is Backspace", "EditA", Qt::Key_H, "\b", Qt::Key_Backspace},
+        {"Ctrl+M is no Return in a box", "EditA", Qt::Key_M, "\r", Qt::Key_M},
+        {"nor on the focused default button", "OK", Qt::Key_M, "\r", Qt::Key_M},
+        {"Ctrl+J is no Return either", "OK", Qt::Key_J, "\n", Qt::Key_J},
+        {"Ctrl+[ is no Esc in a box", "EditA", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
+        {"nor on the cancel button", "Cancel", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBridgeFixture f;
+        auto& focused = f.Named(c.focused);
+        std::vector<int> seen;
+        focused.OnKeyPress = [&seen](TObject*, TKeyChar& key) { seen.push_back(key); };
+        focused.SetFocus();
+        TKeysReaching reaching(focused.Handle());
+        uitest::PressKey(c.key, c.typed, Qt::ControlModifier);
+        EXPECT_EQ(f.clicked, std::vector<std::string>{});
+        EXPECT_EQ(seen, std::vector<int>{c.typed.front().unicode()});
+        EXPECT_EQ(reaching.keys, std::vector<int>{static_cast<int>(c.widgetGets)});
+    }
 }
 
 TEST(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)

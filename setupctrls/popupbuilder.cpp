@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/controls/wincontrol.h"
+#include "gui/forms/form.h"
 #include "gui/forms/screen.h"
 #include "setupctrls/boardhighlight.h"
 #include "setupctrls/boardimage.h"
@@ -41,10 +42,11 @@ TPopupForm* TPopupBuilder::Build() const
     popup->SetConstraints({popup->Width(), popup->Height(), 0, 0});
     popup->SetTag(FCircle.HighlightType());
     popup->SetPosition(poDesigned);
-    const TPoint place = Place(panelPlace);
+    const TMonitor monitor = HostMonitor();
+    const TPoint place = Place(panelPlace, monitor);
     popup->SetBounds(place.X, place.Y, popup->Width(), popup->Height());
     popup->BuildControls(panel ? &panel->Lines() : nullptr, panel ? panel->MemoHeight() : kNoPanelMemoHeight);
-    KeepOnScreen(*popup);
+    KeepOnMonitor(*popup, monitor);
     return popup;
 }
 
@@ -66,27 +68,37 @@ TPoint TPopupBuilder::TakeInPanel(TPopupForm& popup, TRadioPanel& panel)
 
 // The popup opens where the description put the panel on the main window,
 // moved as far as the board image moved when it centred itself; without a
-// panel, just below the board image. The values are taken as screen
-// coordinates as they stand.
-TPoint TPopupBuilder::Place(TPoint panelPlace) const
+// panel, just below the board image. The values are places on the monitor
+// that holds the main window, counted from its corner: the window's own
+// place, caption and menu bar are not added.
+TPoint TPopupBuilder::Place(TPoint panelPlace, const TMonitor& monitor) const
 {
     const TWinControl* board = FCircle.Parent();
-    if (!board) return panelPlace;
+    if (!board) return {monitor.Left() + panelPlace.X, monitor.Top() + panelPlace.Y};
     TPoint shift{0, 0};
     if (board->ClassName() == "TBoardImage") {
         const auto* image = static_cast<const TBoardImage*>(board);
         shift = {image->DesignLeft() - panelPlace.X, image->DesignTop() - panelPlace.Y};
     }
     if (!FCircle.RadioPanel()) shift = {0, -(board->Height() + kBelowBoard)};
-    return {board->Left() - shift.X, board->Top() - shift.Y};
+    return {monitor.Left() + board->Left() - shift.X, monitor.Top() + board->Top() - shift.Y};
 }
 
-void TPopupBuilder::KeepOnScreen(TPopupForm& popup)
+// Moved in across the near edge, or back until its far edge touches the
+// monitor's; a popup larger than the monitor is not corrected further.
+void TPopupBuilder::KeepOnMonitor(TPopupForm& popup, const TMonitor& monitor)
 {
-    const auto inside = [](int start, int size, int screen) {
-        if (start < 0) return 0;
-        return start + size > screen ? screen - size : start;
+    const auto inside = [](int start, int size, int low, int high) {
+        if (start < low) return low;
+        return start + size > high ? high - size : start;
     };
-    popup.SetBounds(inside(popup.Left(), popup.Width(), Screen->Width()),
-                    inside(popup.Top(), popup.Height(), Screen->Height()), popup.Width(), popup.Height());
+    const TRect& edges = monitor.BoundsRect();
+    popup.SetBounds(inside(popup.Left(), popup.Width(), edges.Left, edges.Right),
+                    inside(popup.Top(), popup.Height(), edges.Top, edges.Bottom), popup.Width(), popup.Height());
+}
+
+TMonitor TPopupBuilder::HostMonitor() const
+{
+    const TForm* window = GetParentForm(FCircle);
+    return window ? window->Monitor() : Screen->PrimaryMonitor();
 }

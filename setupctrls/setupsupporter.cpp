@@ -5,7 +5,6 @@
 
 #include "gui/controls/label.h"
 #include "gui/forms/application.h"
-#include "gui/forms/screen.h"
 #include "gui/forms/startupmarks.h"
 #include "gui/forms/timer.h"
 #include "setupctrls/boardimage.h"
@@ -175,7 +174,9 @@ void TSetupSupporter::CreateHelpForm(TForm& mainWindow)
 {
     FHelpForm = new THelpForm(&mainWindow);
     FHelpForm->LoadHelpText(HelpTextRtf());
-    FHelpForm->ScaleToScreen(Screen->Width(), Screen->Height());
+    // Sized for the monitor the user reads the board on.
+    const TMonitor monitor = mainWindow.Monitor();
+    FHelpForm->ScaleToScreen(monitor.Width(), monitor.Height());
 }
 
 void TSetupSupporter::CreateTechForm(TForm& mainWindow)

@@ -27,6 +27,13 @@ TRect FrameOf(const QWidget& window)
 
 bool IsNull(const TRect& r) { return r == TRect{}; }
 
+// The monitor the user works on: the one that holds the main window.
+TMonitor WorkingMonitor()
+{
+    const TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    return mainForm ? mainForm->Monitor() : Screen->PrimaryMonitor();
+}
+
 Qt::WindowFlags FlagsFor(TFormBorderStyle border, TFormStyle style)
 {
     Qt::WindowFlags flags = Qt::Window;
@@ -173,6 +180,8 @@ bool TForm::Showing() const
     auto* window = Window();
     return Visible() && window && window->isVisible();
 }
+
+TMonitor TForm::Monitor() const { return Screen->MonitorFromRect(BoundsRect()); }
 
 void TForm::Close()
 {
@@ -322,12 +331,14 @@ void TForm::PlaceByPosition()
     };
     const TForm* mainForm = Application ? Application->MainForm() : nullptr;
     switch (FPosition) {
+    // Centred on the desktop, a window of a desktop of two monitors would
+    // straddle their seam: the one monitor the user works on is meant.
     case poScreenCenter:
-    case poDesktopCenter: centreOn(Bounds(0, 0, Screen->Width(), Screen->Height())); break;
+    case poDesktopCenter: centreOn(WorkingMonitor().BoundsRect()); break;
     case poMainFormCenter:
     case poOwnerFormCenter:
         if (mainForm && mainForm != this) centreOn(mainForm->BoundsRect());
-        else centreOn(Bounds(0, 0, Screen->Width(), Screen->Height()));
+        else centreOn(WorkingMonitor().BoundsRect());
         break;
     default: break;
     }
@@ -458,4 +469,11 @@ void TForm::WMClose(TMessage& message)
     if (action == caNone) return;
     SetVisible(false);
     if (mainForm) Application->Terminate();
+}
+
+const TForm* GetParentForm(const TControl& control)
+{
+    const TControl* top = &control;
+    while (top->Parent()) top = top->Parent();
+    return dynamic_cast<const TForm*>(top);
 }

@@ -7,6 +7,7 @@
 #include "gui/core/borderstyle.h"
 #include "gui/core/events.h"
 #include "gui/description/publishedmembers.h"
+#include "gui/forms/monitor.h"
 
 class QEvent;
 class QSize;
@@ -45,8 +46,8 @@ public:
     void SetFormStyle(TFormStyle value);
     TPosition Position() const { return FPosition; }
     // Where the form first shows: as designed, where the window manager
-    // puts it, or centred on the screen or on the main form. Set while the
-    // form shows, it places the form at once.
+    // puts it, or centred on the monitor that holds the main form or on the
+    // main form itself. Set while the form shows, it places the form at once.
     void SetPosition(TPosition value);
     // Fits the client area to the visible controls, moving them so that
     // their bounding box starts at the client origin; works before the form
@@ -75,6 +76,8 @@ public:
     // Raises the window above the others and makes it the active one.
     void BringToFront() override;
     bool Active() const;
+    // The monitor that holds the most of the window.
+    TMonitor Monitor() const;
     void Close();
     bool Showing() const override;
     // Shown, but not painted since: the application's idle moments wait.
@@ -144,3 +147,6 @@ private:
     std::optional<int> FClientHeightSet; // the height likewise
     TPublishedMembers FPublished;
 };
+
+// The form a control lies on, through its parents; null when it lies on none.
+const TForm* GetParentForm(const TControl& control);

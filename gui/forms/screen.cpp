@@ -6,28 +6,46 @@
 
 TScreen* Screen = nullptr;
 
-int TScreen::Width() const
+namespace {
+
+TRect FromQt(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+// Without any screen (the display went away) a monitor of no size, which
+// places windows at the desktop's origin.
+TMonitor MonitorOf(const QScreen* screen)
 {
-    auto* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    if (!screen) return {TRect{}, TRect{}};
+    return {FromQt(screen->geometry()), FromQt(screen->availableGeometry())};
 }
 
-int TScreen::Height() const
-{
-    auto* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
+long long Area(const TRect& r) { return r.IsEmpty() ? 0 : static_cast<long long>(r.Width()) * r.Height(); }
 
-TRect TScreen::WorkAreaRect() const
-{
-    auto* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    const QRect area = screen->availableGeometry();
-    return Bounds(area.x(), area.y(), area.width(), area.height());
-}
+} // namespace
+
+int TScreen::Width() const { return PrimaryMonitor().Width(); }
+
+int TScreen::Height() const { return PrimaryMonitor().Height(); }
+
+TRect TScreen::WorkAreaRect() const { return PrimaryMonitor().WorkareaRect(); }
 
 TPoint TScreen::CursorPos() const
 {
     const QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
+}
+
+TMonitor TScreen::PrimaryMonitor() const { return MonitorOf(QGuiApplication::primaryScreen()); }
+
+TMonitor TScreen::MonitorFromRect(const TRect& rect) const
+{
+    const QScreen* holder = QGuiApplication::primaryScreen();
+    long long most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const long long area = Area(rect.Intersect(FromQt(screen->geometry())));
+        if (area > most) {
+            most = area;
+            holder = screen;
+        }
+    }
+    return MonitorOf(holder);
 }

@@ -40,8 +40,9 @@ QK_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
-  # end-to-end tests: a virtual X server, two window managers, input and screenshots
-  xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip
+  # end-to-end tests: a virtual X server, two window managers, input and screenshots,
+  # and xrandr to split the screen into monitors
+  xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip x11-xserver-utils
   # the screen reader's road: a private session bus, the accessibility bus
   # and an AT-SPI client in Python
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -62,6 +62,7 @@ QString startFailureMessage(const QString& program, const QString& reason)
         {QStringLiteral("xprop"), QStringLiteral("x11-utils")},
         {QStringLiteral("xwininfo"), QStringLiteral("x11-utils")},
         {QStringLiteral("xdpyinfo"), QStringLiteral("x11-utils")},
+        {QStringLiteral("xrandr"), QStringLiteral("x11-xserver-utils")},
         {QStringLiteral("import"), QStringLiteral("imagemagick")},
     };
     QString message = QStringLiteral("could not start '%1': %2").arg(program, reason);

@@ -41,37 +41,50 @@ inline const CircleOnBoard circles[] = {
 class HighlightOnScreen : public ::testing::Test {
 protected:
     explicit HighlightOnScreen(WindowManager windowManager = WindowManager::openbox) : session_(windowManager) {}
+    HighlightOnScreen(WindowManager windowManager, const QList<QRect>& monitors) : session_(windowManager, monitors) {}
 
     void SetUp() override
     {
-        const WindowId window = program_.waitForWindow(QStringLiteral("Setup"));
-        window_ = window;
+        window_ = program_.waitForWindow(QStringLiteral("Setup"));
         closeHelpWindow(program_);
-        program_.movePointer({2, session_.screenSize().height() - 2}); // on no circle
+        program_.movePointer({2, session_.monitors().first().bottom() - 1}); // on no circle
+        findBoard();
+    }
+
+    // Finds the board picture in the main window, wherever the window is now.
+    void findBoard()
+    {
         QRect area;
         const bool settled = waitFor(
             [&] {
-                area = boardPicture(program_.screenshot(), program_.geometry(window));
+                area = boardPicture(program_.screenshot(), program_.geometry(window_));
                 return area.size() == QSize(499, 542);
             },
             10s);
         ASSERT_TRUE(settled) << "no board picture on the screen";
         picture_ = area.topLeft();
         // The board image's own place on the main window, which the popups
-        // take as screen coordinates as they stand.
-        const int clientTop = firstWhiteRow(program_.screenshot(), program_.geometry(window));
-        board_ = {picture_.x() - program_.geometry(window).x(), picture_.y() - clientTop};
+        // take as places on the monitor that holds the window.
+        const QRect client = program_.geometry(window_);
+        const int clientTop = firstWhiteRow(program_.screenshot(), client);
+        board_ = {picture_.x() - client.x(), picture_.y() - clientTop};
     }
 
     // Where the board description puts a panel's popup: the panel's place,
     // moved as far as the board image moved from (238, 82) when it centred
-    // itself, kept on the screen.
-    QPoint expectedPopupPlace(QPoint panel, QSize popup) const
+    // itself, counted from the corner of the main window's monitor.
+    QPoint unkeptPopupPlace(QPoint panel, const QRect& monitor) const
     {
-        const QPoint place = board_ + panel - QPoint(238, 82);
-        const QSize screen = session_.screenSize();
-        return {std::clamp(place.x(), 0, screen.width() - popup.width()),
-                std::clamp(place.y(), 0, screen.height() - popup.height())};
+        return monitor.topLeft() + board_ + panel - QPoint(238, 82);
+    }
+
+    // The same, kept on that monitor (the whole screen unless it is split).
+    QPoint expectedPopupPlace(QPoint panel, QSize popup, QRect monitor = {}) const
+    {
+        if (monitor.isNull()) monitor = QRect(QPoint(0, 0), session_.screenSize());
+        const QPoint place = unkeptPopupPlace(panel, monitor);
+        return {std::clamp(place.x(), monitor.left(), monitor.right() + 1 - popup.width()),
+                std::clamp(place.y(), monitor.top(), monitor.bottom() + 1 - popup.height())};
     }
 
     void TearDown() override { saveScreenshotIfFailed(program_); }

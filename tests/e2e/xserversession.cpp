@@ -37,6 +37,30 @@ qint64 lockOwner(int displayNumber)
     return lock.readAll().trimmed().toLongLong();
 }
 
+QRect unionOf(const QList<QRect>& rects)
+{
+    QRect whole;
+    for (const QRect& rect : rects) whole |= rect;
+    if (whole.topLeft() != QPoint(0, 0))
+        throw std::runtime_error("the monitors must cover the screen from its top-left corner");
+    return whole;
+}
+
+// xrandr's "W/MMxH/MM+X+Y", at 96 pixels to the inch.
+QString monitorGeometry(const QRect& monitor)
+{
+    const auto millimetres = [](int pixels) { return qRound(pixels * 25.4 / 96); };
+    return QStringLiteral("%1/%2x%3/%4+%5+%6")
+        .arg(monitor.width())
+        .arg(millimetres(monitor.width()))
+        .arg(monitor.height())
+        .arg(millimetres(monitor.height()))
+        .arg(monitor.x())
+        .arg(monitor.y());
+}
+
+QString monitorName(int index) { return QStringLiteral("monitor%1").arg(index); }
+
 } // namespace
 
 const char* nameOf(WindowManager windowManager)
@@ -50,13 +74,24 @@ const char* nameOf(WindowManager windowManager)
 }
 
 XServerSession::XServerSession(WindowManager windowManager, QSize screenSize)
-    : windowManagerKind_(windowManager), screenSize_(screenSize), commands_(QProcessEnvironment())
+    : XServerSession(windowManager, screenSize, {QRect(QPoint(0, 0), screenSize)})
+{
+}
+
+XServerSession::XServerSession(WindowManager windowManager, const QList<QRect>& monitors)
+    : XServerSession(windowManager, unionOf(monitors).size(), monitors)
+{
+}
+
+XServerSession::XServerSession(WindowManager windowManager, QSize screenSize, const QList<QRect>& monitors)
+    : windowManagerKind_(windowManager), screenSize_(screenSize), monitors_(monitors), commands_(QProcessEnvironment())
 {
     if (!scratch_.isValid())
         throw std::runtime_error("cannot create a scratch directory for the X session: " +
                                  scratch_.errorString().toStdString());
     startXServer();
     isolateUserDirectories();
+    if (monitors_.size() > 1) splitIntoMonitors();
     startWindowManager();
 }
 
@@ -145,6 +180,33 @@ void XServerSession::isolateUserDirectories()
         environment_.insert(QString::fromLatin1(name), dir);
     }
     commands_ = CommandRunner(environment_);
+}
+
+// Xvfb shows its one output, "screen", as a monitor of the whole screen.
+// The first monitor takes that output over, so that no monitor spans the
+// others, and the rest have none. The window manager reads the monitors
+// when it starts, so they are in place before.
+void XServerSession::splitIntoMonitors()
+{
+    for (int index = 0; index < monitors_.size(); ++index)
+        commands_.output(QStringLiteral("xrandr"),
+                         {QStringLiteral("--setmonitor"), monitorName(index), monitorGeometry(monitors_[index]),
+                          index == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+    if (!waitFor([&] { return listsMonitors(); }, serverStartTimeout))
+        throw std::runtime_error(
+            "the X server on " + display_.toStdString() + " did not list the monitors; it lists:\n" +
+            commands_.output(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}).toStdString());
+}
+
+// `xrandr --listmonitors` names exactly the monitors asked for, at their places.
+bool XServerSession::listsMonitors() const
+{
+    const QString listing =
+        QString::fromUtf8(commands_.output(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}));
+    if (!listing.startsWith(QStringLiteral("Monitors: %1\n").arg(monitors_.size()))) return false;
+    for (int index = 0; index < monitors_.size(); ++index)
+        if (!listing.contains(monitorName(index) + QLatin1Char(' ') + monitorGeometry(monitors_[index]))) return false;
+    return true;
 }
 
 void XServerSession::startWindowManager()

@@ -3,7 +3,9 @@
 #include "childprocess.h"
 #include "commandrunner.h"
 
+#include <QList>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +34,9 @@ const char* nameOf(WindowManager windowManager);
 class XServerSession {
 public:
     explicit XServerSession(WindowManager windowManager = WindowManager::openbox, QSize screenSize = {1280, 1024});
+    // A screen split into these monitors, the screen being their union; the
+    // window manager starts once the X server lists them.
+    XServerSession(WindowManager windowManager, const QList<QRect>& monitors);
     ~XServerSession();
 
     XServerSession(const XServerSession&) = delete;
@@ -40,6 +45,8 @@ public:
     // ":101", say.
     QString display() const { return display_; }
     QSize screenSize() const { return screenSize_; }
+    // The monitors the screen is split into; the whole screen when it is not.
+    QList<QRect> monitors() const { return monitors_; }
     WindowManager windowManager() const { return windowManagerKind_; }
 
     // The test's own environment with DISPLAY pointing here, and the XDG
@@ -51,7 +58,10 @@ public:
     const CommandRunner& commands() const { return commands_; }
 
 private:
+    XServerSession(WindowManager windowManager, QSize screenSize, const QList<QRect>& monitors);
     void startXServer();
+    void splitIntoMonitors();
+    bool listsMonitors() const;
     bool tryXServerOn(int displayNumber);
     bool isOurServerAccepting(int displayNumber) const;
     void isolateUserDirectories();
@@ -65,6 +75,7 @@ private:
 
     WindowManager windowManagerKind_;
     QSize screenSize_;
+    QList<QRect> monitors_;
     QTemporaryDir scratch_;
     QString display_;
     QProcessEnvironment environment_;

@@ -1,6 +1,7 @@
 // Runs the class library's tests inside one application object, on the
-// offscreen platform unless a display was asked for, each checked for the
-// windows it left behind.
+// offscreen platform unless a display was asked for (or on the offscreen
+// screens that QK_TEST_SCREENS describes), each checked for the windows it
+// left behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +14,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftWindowsCheck);
+#ifdef QK_TEST_SCREENS
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QK_TEST_SCREENS, 1);
+#else
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
     RegisterStandardKinds();
     TApplication application(argc, argv);
     return RUN_ALL_TESTS();

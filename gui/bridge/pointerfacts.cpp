@@ -42,8 +42,7 @@ xcb_window_t TopLevelOf(xcb_connection_t* connection, xcb_window_t window)
     }
 }
 
-constexpr std::uint16_t kAnyButton =
-    XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+constexpr std::uint16_t kAnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
 
 } // namespace
 

@@ -351,6 +351,7 @@ void TForm::ShowWindow()
     // Another window may have shown meanwhile what frame this style gets.
     if (!FFramed) FitClientSizeSet();
     if (!FShownBefore) PlaceByPosition();
+    else if (FWindowState == wsNormal) FPlaceShownAt = TPoint{Left(), Top()};
     if (Application) Application->ApplyIcon();
     HandleNeeded();
     auto* window = Window();
@@ -386,6 +387,7 @@ void TForm::TakeBoundsFromWindow()
     if (IsNull(frame) && FBorderStyle != bsNone) return;
     const bool normal = !window->isMaximized() && !window->isMinimized();
     if (!normal) FSizedByState = true;
+    if (normal && CorrectPlaceShownAt()) return;
     // Qt does not learn the new frame of a window that comes back from
     // maximized: such a window keeps the frame expected for its style.
     if (normal && !FSizedByState && (!FFramed || frame != FRealFrame) && CorrectFrame(frame)) return;
@@ -429,6 +431,23 @@ bool TForm::CorrectFrame(const TRect& frame)
     QTimer::singleShot(0, Window(), [this, wanted, placedByManager] {
         const QPoint place = placedByManager ? Window()->frameGeometry().topLeft() : QPoint(wanted.Left, wanted.Top);
         SetBounds(place.x(), place.y(), wanted.Width(), wanted.Height());
+        ApplyBoundsToHandle();
+    });
+    return true;
+}
+
+// A form shown again comes back where it was left. metacity maps such a
+// window with its inside where its outside was, a caption's height higher:
+// it is put back once, and its bounds are not taken from the wrong place.
+// Returns whether it will be.
+bool TForm::CorrectPlaceShownAt()
+{
+    if (!FPlaceShownAt) return false;
+    const TPoint place = *FPlaceShownAt;
+    FPlaceShownAt.reset();
+    if (Window()->frameGeometry().topLeft() == QPoint(place.X, place.Y)) return false;
+    QTimer::singleShot(0, Window(), [this, place] {
+        SetBounds(place.X, place.Y, Width(), Height());
         ApplyBoundsToHandle();
     });
     return true;

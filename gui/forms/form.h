@@ -123,6 +123,7 @@ private:
     void PlaceByPosition();
     void TakeBoundsFromWindow();
     bool CorrectFrame(const TRect& frame);
+    bool CorrectPlaceShownAt();
     int MenuHeight() const;
     void FitClientSizeSet();
     void ShowWindow();
@@ -141,7 +142,8 @@ private:
     bool FFramed = false; // the window manager has framed the window
     TRect FRealFrame;     // the frame it gave, once FFramed
     bool FShownBefore = false;
-    bool FSizedByState = false; // the window has been maximized or minimized
+    std::optional<TPoint> FPlaceShownAt; // where a form shown again must come back, until it has
+    bool FSizedByState = false;          // the window has been maximized or minimized
     bool FFittingClient = false;
     std::optional<int> FClientWidthSet;  // the width was last set as this client width
     std::optional<int> FClientHeightSet; // the height likewise

@@ -194,7 +194,9 @@ TEST_P(RoadsOnDesktop, APopupPinnedByMovingOntoItStaysWhileItsFrameIsDraggedAndC
         ASSERT_TRUE(program_.showsWindow(basePopup)) << "the popup closed after the drag";
         // Off the frame onto the board, the button released: a leave like any other.
         program_.glidePointer({expected.left() - 40, expected.center().y()});
-        EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+        ASSERT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+        EXPECT_EQ(text(program_.outerGeometry(hover(0, basePopup))), text(expected))
+            << "the popup came back elsewhere than the user left it";
     }
 }
 

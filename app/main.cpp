@@ -20,6 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Settings: %s\n", error.what());
         return 1;
     }
+    if (!application->PlatformNotice().empty())
+        std::fprintf(stderr, "Settings: %s\n", application->PlatformNotice().c_str());
     application->Initialize();
     try {
         application->CreateForm(MainForm);

@@ -53,6 +53,11 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
+void TApplication::SetDesktopFileName(const std::string& name)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 void TApplication::SetIcon(const std::string& resourceFolder)
 {
     QStringList files;

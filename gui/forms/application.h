@@ -28,6 +28,9 @@ public:
 
     // A line for the user about the platform the windows went to, or empty.
     const std::string& PlatformNotice() const { return FPlatformNotice; }
+    // Names the program's desktop entry ("io.example.tool", without
+    // ".desktop"), so that a desktop groups its windows under the entry.
+    void SetDesktopFileName(const std::string& name);
 
     void Initialize() {}
     // Gives every window, present and later, the icon made of the images in

@@ -42,6 +42,9 @@ QK_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, two window managers, input and screenshots
   xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip
+  # the Wayland sessions: a compositor (headless, or nested on the X
+  # server), its X server for X programs, and Qt's Wayland platform
+  weston xwayland qt6-wayland
   # the screen reader's road: a private session bus, the accessibility bus
   # and an AT-SPI client in Python
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

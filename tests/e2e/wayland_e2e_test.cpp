@@ -129,9 +129,9 @@ TEST_F(ProgramOnWayland, WithNeitherPlatformItFailsNamingBothRemedies)
     EXPECT_NE(program.exitCode(), 0);
     const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("Settings: no X display is set (DISPLAY is empty) and Qt's Wayland platform is "
-                                       "not installed: install xwayland, or qt6-wayland, to show the program on this "
-                                       "Wayland desktop"));
+    EXPECT_EQ(lines[0].toStdString(), "Settings: no X display is set (DISPLAY is empty) and Qt's Wayland platform is "
+                                      "not installed: install xwayland, or qt6-wayland, to show the program on this "
+                                      "Wayland desktop");
 }
 
 // The desktop nested on a private X server, whose pointer is the desktop's:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,9 @@ const PlatformCase kCases[] = {
      "show the program on this Wayland desktop"},
     {"ListOfNothing", ";", ":0", "", aX, nullptr, "QT_QPA_PLATFORM \";\" names no platform to show the program on"},
 };
+
+// A failing row is named by its name, not its bytes.
+void PrintTo(const PlatformCase& c, std::ostream* out) { *out << c.name; }
 
 // The session of a case: its variables, and displays that answer only to
 // their own names.

@@ -58,12 +58,15 @@ QString readAll(const QString& file)
 
 class ProgramOnWayland : public ::testing::Test {
 protected:
-    // The program on the desktop; its standard output and error go to a log.
-    void start(const WestonSession& desktop)
+    // The program on the desktop, with the QT_QPA_PLATFORM the user set, if
+    // any; its standard output and error go to a log.
+    void start(const WestonSession& desktop, const QString& platform = {})
     {
         log_ = desktop.scratchPath(QStringLiteral("program.log"));
-        program_ = std::make_unique<ChildProcess>(QStringLiteral(QK_SETTINGS_PROGRAM), QStringList{},
-                                                  desktop.environment(), log_);
+        QProcessEnvironment environment = desktop.environment();
+        if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        program_ =
+            std::make_unique<ChildProcess>(QStringLiteral(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
     }
 
     WestonView waitForView(const WestonSession& desktop, const QString& title)
@@ -95,10 +98,18 @@ TEST_F(ProgramOnWayland, WithXWaylandItShowsThroughXAndSaysNothingOfPopups)
     EXPECT_FALSE(readAll(log_).contains(popupsLine)) << readAll(log_).toStdString();
 }
 
-TEST_F(ProgramOnWayland, WithoutXWaylandItShowsNativelyAndSaysOnceWherePopupsOpen)
+// QT_QPA_PLATFORM unset, or set to Qt's own list that puts X first.
+struct UsersPlatform {
+    const char* name;
+    const char* platform;
+};
+
+class NativelyOnWayland : public ProgramOnWayland, public ::testing::WithParamInterface<UsersPlatform> {};
+
+TEST_P(NativelyOnWayland, WithoutXWaylandItShowsNativelyAndSaysOnceWherePopupsOpen)
 {
     const WestonSession desktop(WestonSession::XPrograms::none);
-    start(desktop);
+    start(desktop, QString::fromUtf8(GetParam().platform));
     const WestonView main = waitForView(desktop, mainTitle);
     EXPECT_TRUE(main.label.contains(QStringLiteral(QK_APP_ID)))
         << "not of the desktop entry: " << main.label.toStdString();
@@ -106,6 +117,10 @@ TEST_F(ProgramOnWayland, WithoutXWaylandItShowsNativelyAndSaysOnceWherePopupsOpe
     ASSERT_EQ(lines.size(), 1) << readAll(log_).toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Settings: "))) << lines[0].toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Platform, NativelyOnWayland,
+                         ::testing::Values(UsersPlatform{"Unset", ""}, UsersPlatform{"XThenWayland", "xcb;wayland"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's Wayland platform hidden from the program, as on a desktop without
 // qt6-wayland: the plugins folder seen through a copy without it.

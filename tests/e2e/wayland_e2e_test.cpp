@@ -180,12 +180,12 @@ protected:
 
     // The nested desktop moves its pointer by the X pointer's steps, from
     // wherever its own pointer was: driven into opposite corners, both end
-    // up in the top left one.
-    void lineUpPointers() const
+    // up in the top left one. Returns whether the desktop got there.
+    bool lineUpPointers() const
     {
         const QPoint corner(host_.screenSize().width() - 1, host_.screenSize().height() - 1);
         for (const QPoint& to : {QPoint(0, 0), corner, QPoint(0, 0)}) pointerTo(to);
-        ASSERT_TRUE(waitFor([&] { return pointerShownAt({0, 0}); }, 10s)) << desktop_.sceneGraph().toStdString();
+        return waitFor([&] { return pointerShownAt({0, 0}); }, 10s);
     }
 
     // The desktop has seen everything the X server sent it before: its
@@ -235,7 +235,7 @@ TEST_F(ClickOnWayland, AClickedCircleLeavesItsPopupAndTheHelpWindowAboveTheMainW
     ASSERT_NE(uncovered, std::end(circles)) << "the help window covers every circle";
     const QPoint circle = picture.topLeft() + uncovered->box.center();
     const QPoint beside = circle - QPoint(uncovered->box.width() / 2 + 6, 0);
-    lineUpPointers();
+    ASSERT_TRUE(lineUpPointers()) << desktop_.sceneGraph().toStdString();
     glideTo({0, 0}, beside);
     glideTo(beside, circle);
     const QString popupTitle = QString::fromUtf8(uncovered->title).remove(u'&');

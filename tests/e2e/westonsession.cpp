@@ -54,6 +54,7 @@ void WestonSession::start(XPrograms xPrograms, const XServerSession* host)
 {
     const QString runtime = scratchPath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
+    QDir().mkpath(scratchPath(QStringLiteral("home")));
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile ini(scratchPath(QStringLiteral("weston.ini")));
     if (!ini.open(QIODevice::WriteOnly) || ini.write(westonIni) < 0)

@@ -372,7 +372,7 @@ void TForm::StayAboveMainForm()
     auto* mainWindow = mainForm && mainForm != this && !Parent() ? mainForm->Window() : nullptr;
     if (!mainWindow || !mainWindow->windowHandle()) return;
     auto* window = Window();
-    window->winId(); // makes the native window, whose parent this is
+    window->winId(); // only a native window takes a transient parent
     window->windowHandle()->setTransientParent(mainWindow->windowHandle());
 }
 

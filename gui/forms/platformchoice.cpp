@@ -9,7 +9,7 @@
 
 namespace {
 
-// What Qt tries, in this order, when the user named no platform.
+// Tried in this order when the user named no platform.
 const std::vector<std::string> kAutomatic = {"xcb", "wayland"};
 
 const char* const kNoQtWayland = "Qt's Wayland platform is not installed";

@@ -16,10 +16,15 @@ int main(int argc, char** argv)
         application = std::make_unique<TApplication>(argc, argv);
         // Drawn from the board picture at build time (desktop/CMakeLists.txt).
         application->SetIcon("icons");
+        // The desktop entry's name (desktop/CMakeLists.txt), so a dock groups
+        // the windows under the entry's icon.
+        application->SetDesktopFileName(QK_APP_ID);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Settings: %s\n", error.what());
         return 1;
     }
+    if (!application->PlatformNotice().empty())
+        std::fprintf(stderr, "Settings: %s\n", application->PlatformNotice().c_str());
     application->Initialize();
     try {
         application->CreateForm(MainForm);

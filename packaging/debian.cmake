@@ -16,6 +16,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps names the libraries' packages; the xcb platform plugin
 # that the program chooses comes with libqt6gui6, which is among them.
+# On a Wayland desktop the program shows through XWayland, where its popups
+# open beside the parts they explain; without it, Qt's Wayland platform
+# shows it too, with the popups where the desktop puts them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 # The summary above is the first line; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Shows a picture of the VELTRIX QK-7720 digital I/O board (two PPIs and an \

@@ -16,7 +16,6 @@
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
-#include "gui/forms/displaycheck.h"
 #include "gui/forms/form.h"
 #include "gui/forms/platformchoice.h"
 #include "gui/forms/screen.h"
@@ -26,17 +25,16 @@ TApplication* Application = nullptr;
 namespace {
 
 // Qt aborts when it finds no display; say why in one line instead.
-std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::string& notice)
 {
-    ChooseWindowPlatform();
-    RequireDisplay();
+    notice = ChooseWindowPlatform();
     return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), FQt(StartQt(argc, argv)), FBridge(std::make_unique<TEventBridge>(*FQt))
+    : TComponent(nullptr), FQt(StartQt(argc, argv, FPlatformNotice)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
     Screen = new TScreen(this);
@@ -53,6 +51,11 @@ TApplication::~TApplication()
     SetErrorDisplay({});
     Screen = nullptr;
     Application = nullptr;
+}
+
+void TApplication::SetDesktopFileName(const std::string& name)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
 void TApplication::SetIcon(const std::string& resourceFolder)

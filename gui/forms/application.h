@@ -26,6 +26,12 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // A line for the user about the platform the windows went to, or empty.
+    const std::string& PlatformNotice() const { return FPlatformNotice; }
+    // Names the program's desktop entry ("io.example.tool", without
+    // ".desktop"), so that a desktop groups its windows under the entry.
+    void SetDesktopFileName(const std::string& name);
+
     void Initialize() {}
     // Gives every window, present and later, the icon made of the images in
     // the resource folder (such as "icons"), one image per size. Throws
@@ -66,6 +72,7 @@ private:
     void Idle();
     static void ShowErrorBox(const QString& text);
 
+    std::string FPlatformNotice; // before FQt, which is started after it is found
     std::unique_ptr<QApplication> FQt;
     std::future<std::vector<QImage>> FIconImages;
     std::unique_ptr<TEventBridge> FBridge; // Qt's events to the controls' messages

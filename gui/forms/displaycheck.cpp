@@ -1,9 +1,13 @@
 #include "gui/forms/displaycheck.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <cstdlib>
-#include <stdexcept>
-#include <string>
+#include <cstring>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -14,27 +18,43 @@ std::string Variable(const char* name)
     return value ? value : "";
 }
 
-// Qt goes to X unless it is told to use another platform, or finds a
-// Wayland session.
-bool UsesX()
+bool XAnswers(const std::string& display)
 {
-    const std::string platform = Variable("QT_QPA_PLATFORM");
-    if (!platform.empty()) return platform.rfind("xcb", 0) == 0;
-    return Variable("WAYLAND_DISPLAY").empty();
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// A Wayland display is a socket, named relative to XDG_RUNTIME_DIR unless
+// its name is a path.
+std::string WaylandSocketPath(const std::string& display)
+{
+    if (display.rfind('/', 0) == 0) return display;
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    return runtime.empty() ? "" : runtime + "/" + display;
+}
+
+bool WaylandAnswers(const std::string& display)
+{
+    const std::string path = WaylandSocketPath(display);
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0) return false;
+    const bool answers = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(connection);
+    return answers;
+}
+
+bool QtHasWayland()
+{
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
 }
 
 } // namespace
 
-void RequireDisplay()
-{
-    if (!UsesX()) return;
-    const std::string display = Variable("DISPLAY");
-    if (display.empty())
-        throw std::runtime_error("no display is set (DISPLAY is empty), so there is no screen to show the program on");
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!answers)
-        throw std::runtime_error("cannot open the display \"" + display +
-                                 "\": it does not answer, so there is no screen to show the program on");
-}
+TDisplayProbes SystemDisplayProbes() { return {Variable, XAnswers, WaylandAnswers, QtHasWayland}; }

@@ -1,6 +1,8 @@
 #pragma once
+#include "gui/forms/platformchoice.h"
 
-// Throws std::runtime_error, with one line saying why and naming the
-// display, when the program is to show its windows on an X display that is
-// not set or does not answer: Qt would abort there instead of saying so.
-void RequireDisplay();
+// The displays of this session as they are: the environment, whether its X
+// and Wayland displays accept a connection, and whether Qt has its Wayland
+// platform plugin. Asked before Qt starts, since Qt aborts on a display
+// that does not answer instead of saying why.
+TDisplayProbes SystemDisplayProbes();

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "gui/description/descriptionloader.h"
 #include "gui/forms/application.h"
@@ -354,6 +355,7 @@ void TForm::ShowWindow()
     else if (FWindowState == wsNormal) FPlaceShownAt = TPoint{Left(), Top()};
     if (Application) Application->ApplyIcon();
     HandleNeeded();
+    StayAboveMainForm();
     auto* window = Window();
     FShownBefore = true;
     if (FWindowState == wsMaximized) window->showMaximized();
@@ -369,6 +371,21 @@ void TForm::ShowWindow()
     // were made in.
     if (!window->focusWidget())
         if (auto* first = FirstTabStop()) first->SetFocus();
+}
+
+// Every other window of the program is transient for the main window, so
+// that clicking the main window cannot bury the popups and the help window
+// under it: on Wayland, where a program cannot keep a window on top, that
+// is the only way to keep them above. Set at every showing, since new
+// window flags give the form a new native window.
+void TForm::StayAboveMainForm()
+{
+    const TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    auto* mainWindow = mainForm && mainForm != this && !Parent() ? mainForm->Window() : nullptr;
+    if (!mainWindow || !mainWindow->windowHandle()) return;
+    auto* window = Window();
+    window->winId(); // only a native window takes a transient parent
+    window->windowHandle()->setTransientParent(mainWindow->windowHandle());
 }
 
 bool TForm::AwaitsPaint() const

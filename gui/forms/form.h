@@ -127,6 +127,7 @@ private:
     int MenuHeight() const;
     void FitClientSizeSet();
     void ShowWindow();
+    void StayAboveMainForm();
 
     TMainMenu* FMenu = nullptr;
     TWindowState FWindowState = wsNormal;

@@ -43,6 +43,9 @@ QK_TEST_PACKAGES=(
   # end-to-end tests: a virtual X server, two window managers, input and screenshots,
   # and xrandr to split the screen into monitors
   xvfb openbox metacity xdotool x11-utils x11-xkb-utils xclip x11-xserver-utils
+  # the Wayland sessions: a compositor (headless, or nested on the X
+  # server), its X server for X programs, and Qt's Wayland platform
+  weston xwayland qt6-wayland
   # the screen reader's road: a private session bus, the accessibility bus
   # and an AT-SPI client in Python
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QWidget>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "gui/core/guardedcall.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
-#include "gui/forms/platformchoice.h"
 #include "support/uitest.h"
 
 namespace {
@@ -105,34 +103,6 @@ TEST(Application, RefusesAnIconFolderWithoutImagesNamingIt)
             EXPECT_EQ(error.what(), "the resource folder '" + folder + "' holds no icon image");
         }
     }
-}
-
-// The user's QT_QPA_PLATFORM (unset when null) and what Qt is then told.
-struct PlatformCase {
-    const char* asked;
-    const char* chosen;
-};
-
-const PlatformCase kPlatformCases[] = {
-    {nullptr, "xcb"}, // a Wayland desktop goes through XWayland
-    {"", "xcb"},      {"wayland", "wayland"}, {"offscreen", "offscreen"}, {"xcb", "xcb"},
-};
-
-TEST(Application, ChoosesTheXcbPlatformUnlessTheUserChoseOne)
-{
-    const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
-    for (const auto& c : kPlatformCases) {
-        SCOPED_TRACE(c.asked ? c.asked : "(unset)");
-        if (c.asked) setenv("QT_QPA_PLATFORM", c.asked, 1);
-        else unsetenv("QT_QPA_PLATFORM");
-        ChooseWindowPlatform();
-        const char* chosen = std::getenv("QT_QPA_PLATFORM");
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_STREQ(chosen, c.chosen);
-    }
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QWindow>
 #include <functional>
+#include <memory>
 
 #include "gui/controls/custompanel.h"
 #include "gui/forms/application.h"
@@ -238,6 +240,41 @@ TEST(Form, AWindowMadeBeforeItShowsKeepsItsClientSizeAndItsAnchoredControls)
     EXPECT_EQ(form.ClientWidth(), clientWidth);
     EXPECT_EQ(form.ClientHeight(), clientHeight);
     EXPECT_EQ(panel->BoundsRect(), Bounds(10, 10, 200, 100));
+}
+
+// The windows that must not go under the main window when it is clicked:
+// a popup, the help window, the support window, and one given a new frame
+// while it shows (which gives it a new native window).
+struct SecondaryWindowCase {
+    const char* name;
+    TFormBorderStyle border;
+    TFormStyle style;
+    bool restyledWhileShown;
+};
+
+TEST(Form, EverySecondaryWindowIsTransientForTheMainWindow)
+{
+    TForm* mainForm = nullptr;
+    Application->CreateForm(mainForm);
+    const std::unique_ptr<TForm> freed(mainForm);
+    mainForm->Show();
+    const SecondaryWindowCase cases[] = {
+        {"popup", bsSizeToolWin, fsStayOnTop, false},
+        {"help window", bsSizeable, fsStayOnTop, false},
+        {"support window", bsDialog, fsStayOnTop, false},
+        {"given a new frame", bsSizeable, fsNormal, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.SetBorderStyle(c.border);
+        form.SetFormStyle(c.style);
+        form.Show();
+        if (c.restyledWhileShown) form.SetBorderStyle(bsToolWindow);
+        ASSERT_NE(form.Handle()->windowHandle(), nullptr);
+        EXPECT_EQ(form.Handle()->windowHandle()->transientParent(), mainForm->Handle()->windowHandle());
+    }
+    EXPECT_EQ(mainForm->Handle()->windowHandle()->transientParent(), nullptr);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # with dpkg -x, checks its files and its declared dependencies, then starts
 # the unpacked program on a private Xvfb display with openbox, as on a
 # Wayland desktop that left QT_QPA_PLATFORM unset, and waits for its main
-# window "Setup" and its help window, each with the program's icon.
+# window "Setup" and its help window, each with the program's icon and of
+# the window class that the menu entry names.
 #
 # usage: installed_package_test.sh BUILD_DIR SCRATCH_DIR PROGRAM EXPECTED_FILE...
 set -euo pipefail
@@ -51,6 +52,12 @@ check_fields() {
   for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 libc6 libstdc++6; do
     grep -Fxq "$package" <<<"$names" || fail "Depends does not name $package: $depends"
   done
+  # XWayland shows the program best on a Wayland desktop; Qt's Wayland
+  # platform shows it where there is none.
+  [[ "$(dpkg-deb -f "$deb" Recommends)" == "xwayland" ]] \
+    || fail "Recommends is not xwayland: '$(dpkg-deb -f "$deb" Recommends)'"
+  [[ "$(dpkg-deb -f "$deb" Suggests)" == "qt6-wayland" ]] \
+    || fail "Suggests is not qt6-wayland: '$(dpkg-deb -f "$deb" Suggests)'"
   section=$(dpkg-deb -f "$deb" Section)
   [[ -n "$section" ]] || fail "the package declares no Section"
   maintainer=$(dpkg-deb -f "$deb" Maintainer)
@@ -99,6 +106,17 @@ check_icon() {
   [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window \"$1\" has no icon: ${icon:0:200}"
 }
 
+# A dock groups a window under the menu entry whose StartupWMClass is the
+# class in the window's WM_CLASS (the second of its two strings).
+check_window_class() {
+  local entry wanted class
+  entry=$(find "$scratch/root/usr/share/applications" -name '*.desktop' | head -n 1)
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [[ -n "$wanted" ]] || fail "the menu entry $(basename "$entry") names no StartupWMClass"
+  class=$(xprop -id "$2" WM_CLASS) || fail "xprop could not read the class of the window \"$1\""
+  [[ "$class" == *", \"$wanted\"" ]] || fail "the window \"$1\" is not of the entry's class \"$wanted\": $class"
+}
+
 run_program() {
   start_desktop
   env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-qk-absent XDG_SESSION_TYPE=wayland \
@@ -109,7 +127,8 @@ run_program() {
   for title in "Setup" "Instructions for Settings utility"; do
     window=$(wait_for_window "$title")
     check_icon "$title" "$window"
-    echo "window \"$title\" is up, with its icon"
+    check_window_class "$title" "$window"
+    echo "window \"$title\" is up, with its icon and the menu entry's class"
   done
 }
 

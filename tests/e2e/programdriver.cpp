@@ -250,10 +250,18 @@ void ProgramDriver::glidePointer(QPoint screenPosition, int step)
     movePointer(screenPosition);
 }
 
+// xdotool also names the window under the pointer, and fails when that
+// window goes away as it asks (a popup closing under the pointer): it is
+// asked again.
 QPoint ProgramDriver::pointerPosition() const
 {
-    const QString report = QString::fromLocal8Bit(
-        commands_.output(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
+    const QStringList arguments{QStringLiteral("getmouselocation"), QStringLiteral("--shell")};
+    CommandResult result;
+    waitFor([&] { return (result = commands_.run(QStringLiteral("xdotool"), arguments)).exitCode == 0; }, 5s);
+    if (result.exitCode != 0)
+        fail(QStringLiteral("`xdotool getmouselocation` kept failing: %1")
+                 .arg(QString::fromLocal8Bit(result.standardError)));
+    const QString report = QString::fromLocal8Bit(result.standardOutput);
     return {shellVariable(report, QStringLiteral("X")), shellVariable(report, QStringLiteral("Y"))};
 }
 

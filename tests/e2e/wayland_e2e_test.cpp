@@ -130,9 +130,10 @@ TEST_F(ProgramOnWayland, WithNeitherPlatformItFailsNamingBothRemedies)
     const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     const QString withoutWayland = desktop.scratchPath(QStringLiteral("platforms"));
     QDir().mkpath(withoutWayland);
-    for (const QString& plugin : QDir(platforms).entryList(QDir::Files))
-        if (!plugin.startsWith(QStringLiteral("libqwayland")))
-            ASSERT_TRUE(QFile::copy(platforms + u'/' + plugin, withoutWayland + u'/' + plugin));
+    for (const QString& plugin : QDir(platforms).entryList(QDir::Files)) {
+        if (plugin.startsWith(QStringLiteral("libqwayland"))) continue;
+        ASSERT_TRUE(QFile::copy(platforms + u'/' + plugin, withoutWayland + u'/' + plugin));
+    }
     QProcess program;
     program.setProcessEnvironment(desktop.environment());
     program.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),

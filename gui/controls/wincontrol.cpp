@@ -460,8 +460,11 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QImage* surface,
         ClipToDevicePixels(painter, bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintWithCanvasOn(*control, painter, surface, control->BoundsRect());
-        if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);
     }
+    // Over all of them, once every child has painted: a child that reads
+    // back what lies under it never takes the frame into its own looks.
+    if (FFocusedGraphic && PaintsOnSurface(*FFocusedGraphic) && area.intersects(BoundsOf(*FFocusedGraphic)))
+        PaintFocusFrame(painter, *FFocusedGraphic);
 }
 
 // Shown as Qt's styles show the focus of a standard control: only while
@@ -474,10 +477,11 @@ void TWinControl::PaintFocusFrame(QPainter& painter, const TControl& control)
 {
     if (!Focused() || !FHandle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     const TSavedPainterState saved(painter);
+    ClipToDevicePixels(painter, BoundsOf(control), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(FHandle->palette().color(QPalette::Highlight), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(2, 2, control.Width() - 5, control.Height() - 5));
+    painter.drawRect(BoundsOf(control).adjusted(2, 2, -3, -3));
 }
 
 void TWinControl::WndProc(TMessage& message)

@@ -56,6 +56,23 @@ private:
     std::vector<std::string>& FHeard;
 };
 
+// A windowless control that paints nothing of its own and notes, at each
+// paint, what lies under one point of it.
+class TLens : public TGraphicControl {
+public:
+    TLens(TComponent* owner, TPoint point) : TGraphicControl(owner), FPoint(point) {}
+
+    bool ReadsBack(double) const override { return true; }
+    const std::vector<TColor>& Seen() const { return FSeen; }
+
+protected:
+    void Paint() override { FSeen.push_back(Canvas().Pixel(FPoint.X, FPoint.Y)); }
+
+private:
+    TPoint FPoint;
+    std::vector<TColor> FSeen;
+};
+
 template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
 {
     control->SetParent(parent);
@@ -268,6 +285,25 @@ TEST(WindowlessFocus, AFocusFrameShowsOnlyWhereTheKeyboardMovedTheFocus)
 
     f.Tab();
     EXPECT_TRUE(f.PanelShows().copy(spot) == untouched.copy(spot)) << "the frame stayed behind";
+}
+
+TEST(WindowlessFocus, AControlReadingBackWhatLiesUnderItNeverSeesTheFocusFrameOfOneBeneath)
+{
+    TWindowlessFixture f;
+    // Over the right end of High, where its frame runs down at x = 47.
+    auto* lens = Place(new TLens(&f.f, {7, 2}), f.panel, 40, 10, 20, 20);
+    const auto paintLens = [&] {
+        lens->Invalidate();
+        f.panel->UpdateNow();
+        return lens->Seen().back();
+    };
+    const TColor unframed = paintLens();
+    const QRgb before = f.PanelShows().pixel(47, 12);
+
+    f.Tab();
+    ASSERT_TRUE(f.high->Focused());
+    EXPECT_NE(f.PanelShows().pixel(47, 12), before) << "no frame where the lens looks";
+    EXPECT_EQ(paintLens(), unframed) << "the lens read the frame as what lies under it";
 }
 
 } // namespace

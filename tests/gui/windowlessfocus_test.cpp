@@ -51,6 +51,15 @@ protected:
         FHeard.push_back("Click " + Name());
         TGraphicControl::Click();
     }
+    void KeyDown(std::intptr_t& key) override
+    {
+        if (key != VK_RETURN || !TakesReturn) return TGraphicControl::KeyDown(key);
+        FHeard.push_back("Return " + Name());
+        key = 0;
+    }
+
+public:
+    bool TakesReturn = false;
 
 private:
     std::vector<std::string>& FHeard;
@@ -253,6 +262,33 @@ TEST(WindowlessFocus, SpaceClicksTheEnabledWindowlessControlHoldingTheFocusOnceP
     uitest::PressKey(Qt::Key_Space, " ");
     EXPECT_EQ(f.heard, (std::vector<std::string>{"WM_SETFOCUS High", "WM_KILLFOCUS High", "WM_SETFOCUS Middle",
                                                  "Click Middle", "OnClick"}));
+}
+
+TEST(WindowlessFocus, ReturnGoesOncePerPressToTheFocusedWindowlessControlThatTakesItElseToTheDefaultButton)
+{
+    struct TCase {
+        const char* name;
+        bool takesReturn;
+        std::vector<std::string> heard;
+    };
+    const TCase cases[] = {
+        {"taken", true, {"Return High"}},
+        {"left", false, {"Pressed First"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindowlessFixture f;
+        f.first->SetDefault(true);
+        f.first->OnClick = [&f](TObject*) { f.heard.push_back("Pressed First"); };
+        f.high->TakesReturn = c.takesReturn;
+        f.Tab();
+        ASSERT_EQ(f.Focus(), "High");
+        f.heard.clear();
+        uitest::PressKey(Qt::Key_Return, "\r");
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &held);
+        EXPECT_EQ(f.heard, c.heard);
+    }
 }
 
 TEST(WindowlessFocus, AFocusFrameShowsOnlyWhereTheKeyboardMovedTheFocus)

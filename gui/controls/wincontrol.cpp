@@ -174,6 +174,17 @@ std::vector<TWinControl*> TWinControl::WindowedChildrenInTabOrder() const
     return children;
 }
 
+std::vector<TGraphicControl*> TWinControl::GraphicChildrenInTabOrder() const
+{
+    std::vector<TGraphicControl*> children;
+    for (auto* control : FControls)
+        if (auto* child = dynamic_cast<TGraphicControl*>(control)) children.push_back(child);
+    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    return children;
+}
+
 void TWinControl::CreateChildHandles()
 {
     for (auto* control : FControls)

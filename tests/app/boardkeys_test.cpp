@@ -23,14 +23,9 @@ protected:
         uitest::Activate(*form_);
     }
 
-    // As the window system hands a key to the active window: to its focused
-    // widget, or to the window itself when nothing in it has the focus.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        ASSERT_TRUE(target) << "no window is active";
-        QKeyEvent event(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? " " : "");
-        QApplication::sendEvent(target, &event);
+        uitest::PressKeyInActiveWindow(key, key == Qt::Key_Space ? " " : "", modifiers);
         uitest::ProcessEvents();
     }
 

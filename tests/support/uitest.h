@@ -98,6 +98,18 @@ inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifier
     QApplication::sendEvent(target, &event);
 }
 
+// A key pressed on the keyboard while a window is active, as the window
+// system hands it over: to the focused widget, or to the window itself when
+// nothing in it holds the focus.
+inline void PressKeyInActiveWindow(Qt::Key key, const QString& text = {},
+                                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target) return;
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+}
+
 // Text that an input method, a dead key or a compose sequence finished,
 // as it reaches the focused widget.
 inline void CommitText(const QString& text)

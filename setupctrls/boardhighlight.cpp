@@ -24,6 +24,7 @@ TBoardHighlight::TBoardHighlight(TComponent* owner) : TGraphicControl(owner)
 {
     SetBounds(0, 0, 65, 65);
     SetHighlightType(htSettings);
+    SetTabStop(true);
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value)
@@ -307,9 +308,16 @@ std::optional<bool> TBoardHighlight::AccessibleChecked() const
     return false;
 }
 
-// Without a menu there is no entry to choose: the press opens and pins the
-// popup, as choosing an unmarked entry would.
-void TBoardHighlight::DoAccessibleAction()
+void TBoardHighlight::DoAccessibleAction() { ChooseMenuEntry(); }
+
+void TBoardHighlight::KeyDown(std::intptr_t& key)
+{
+    if (key != VK_SPACE && key != VK_RETURN) return;
+    key = 0;
+    ChooseMenuEntry();
+}
+
+void TBoardHighlight::ChooseMenuEntry()
 {
     if (auto* entry = MenuEntry()) entry->Click();
     else MenuEntryClick(this);

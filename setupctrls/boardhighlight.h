@@ -13,7 +13,8 @@ class TRadioPanel;
 // gives its colour and the menu it joins; resting the mouse on it opens its
 // popup, and a click pins that popup. Circles on one board image with the
 // same title and kind are linked: they light together and share one popup
-// and one menu entry.
+// and one menu entry. Tab reaches the circles in the order of their menu
+// entries, and Space or Return then chooses the focused circle's entry.
 class TBoardHighlight : public TGraphicControl {
 public:
     explicit TBoardHighlight(TComponent* owner);
@@ -48,6 +49,9 @@ public:
     TPopupForm* Popup() const { return FPopup; }
     bool PopupShowing() const;
     TMainMenu* HostMenu() const { return FMenus.Menu(); }
+    // The entry that stands for the circle in its kind menu; none before the
+    // first paint, nor without a menu.
+    TMenuItem* MenuEntry() const;
 
     // Blends the ring into an image that already holds the background: a
     // faint fill inside, a ring peaking at 0.875 of the way to the edge of
@@ -91,6 +95,7 @@ public:
 
 protected:
     void Paint() override;
+    void KeyDown(std::intptr_t& key) override;
 
 private:
     // Every circle linked with this one, itself included, in child order;
@@ -117,7 +122,9 @@ private:
     void RenderImages();
     const TBitmap& CurrentImage() const;
     void AddMenuEntry();
-    TMenuItem* MenuEntry() const;
+    // What choosing the circle's menu entry does; without an entry, what
+    // choosing an unmarked one would.
+    void ChooseMenuEntry();
     bool PopupWindowTaken() const;
     bool GroupHoldsPopup() const;
     void PopupLeaveRule();

@@ -1,5 +1,7 @@
 #include "setupctrls/boardimage.h"
 
+#include <algorithm>
+
 #include "setupctrls/boardhighlight.h"
 
 TBoardImage::TBoardImage(TComponent* owner) : TCustomPanel(owner)
@@ -120,4 +122,18 @@ void TBoardImage::WMOpenFirstPopup(TMessage& message)
     FFirst->CMMouseEnter(message);
     FFirst->Click();
     FFirst->CMMouseLeave(message);
+}
+
+std::vector<TGraphicControl*> TBoardImage::GraphicChildrenInTabOrder() const
+{
+    auto order = TCustomPanel::GraphicChildrenInTabOrder();
+    const std::vector<TMenuItem*> entries = TKindMenus(FMenu).Entries();
+    const auto place = [&entries](const TGraphicControl* control) {
+        const TMenuItem* entry = nullptr;
+        if (control->ClassName() == "TBoardHighlight")
+            entry = static_cast<const TBoardHighlight*>(control)->MenuEntry();
+        return std::ranges::find(entries, entry) - entries.begin();
+    };
+    std::ranges::stable_sort(order, {}, place);
+    return order;
 }

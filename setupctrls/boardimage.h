@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "gui/controls/custompanel.h"
 #include "gui/graphics/picture.h"
@@ -47,6 +48,9 @@ public:
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
     TAccessibleRole AccessibleRole() const override { return arGraphic; }
+    // Tab walks the circles as the kind menus list them, menu by menu as
+    // the bar shows them; circles without an entry come after those.
+    std::vector<TGraphicControl*> GraphicChildrenInTabOrder() const override;
     void WndProc(TMessage& message) override;
     void WMOpenFirstPopup(TMessage& message);
 

@@ -22,6 +22,13 @@ int IndexCaptioned(const TMenuItem& menu, const std::string& caption)
     return -1;
 }
 
+bool IsKindMenu(const TMenuItem& menu)
+{
+    for (const auto type : {htOptions, htSettings, htCalibration})
+        if (menu.Caption() == TKindMenus::Kind(type)->MenuCaption) return true;
+    return false;
+}
+
 } // namespace
 
 const THighlightKind* TKindMenus::Kind(THighlightType type)
@@ -73,6 +80,19 @@ TMenuItem* TKindMenus::Entry(THighlightType type, const std::string& title) cons
 {
     const auto* kind = Kind(type);
     return kind ? Entry(kind->MenuCaption, title) : nullptr;
+}
+
+std::vector<TMenuItem*> TKindMenus::Entries() const
+{
+    std::vector<TMenuItem*> entries;
+    if (!FMenu) return entries;
+    const TMenuItem& bar = *FMenu->Items();
+    for (int i = 0; i < bar.Count(); ++i) {
+        const TMenuItem& menu = *bar.Items(i);
+        if (!IsKindMenu(menu)) continue;
+        for (int j = 0; j < menu.Count(); ++j) entries.push_back(menu.Items(j));
+    }
+    return entries;
 }
 
 TMenuItem* TKindMenus::EntryBeside(THighlightType type, const std::string& title, int step) const

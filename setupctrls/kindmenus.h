@@ -41,6 +41,8 @@ public:
     // menuCaption.
     TMenuItem* Entry(const std::string& menuCaption, const std::string& caption) const;
     TMenuItem* Entry(THighlightType type, const std::string& title) const;
+    // Every entry of the kind menus, menu by menu as the bar shows them.
+    std::vector<TMenuItem*> Entries() const;
     // The entry step places away from the title's entry in its kind menu,
     // wrapping round at both ends: the tour's next or previous stop.
     TMenuItem* EntryBeside(THighlightType type, const std::string& title, int step) const;

@@ -67,6 +67,16 @@ QString TypedText(const QKeyEvent& event)
 // themselves may do.
 Qt::Key KeyOf(const QString& text) { return text == QStringLiteral("\b") ? Qt::Key_Backspace : Qt::Key_unknown; }
 
+// The key that presses a windowless control, as WM_KEYDOWN names it: plain
+// Space, or Return on either side of the keyboard; 0 for any other.
+std::intptr_t PressingKey(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier) return VK_SPACE;
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (isReturn && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) return VK_RETURN;
+    return 0;
+}
+
 } // namespace
 
 bool TKeyRouter::KeyPressed(QWidget* widget, QKeyEvent& event)
@@ -117,14 +127,16 @@ void TKeyRouter::FocusByKeyboard(TControl& control, Qt::FocusReason reason)
     windowed.Handle()->setFocus(reason);
 }
 
-// Space clicks the windowless control that holds the focus, once per press.
+// Space and Return press the windowless control that holds the focus, once
+// per press: a key held down presses nothing more. One that takes no Return
+// leaves it to the form's default button.
 bool TKeyRouter::PressFocusedGraphic(TWinControl& control, const QKeyEvent& event)
 {
     auto* graphic = control.FocusedGraphic();
-    if (!graphic || !graphic->CanFocus() || event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier)
-        return false;
+    const std::intptr_t key = PressingKey(event);
+    if (!graphic || !graphic->CanFocus() || key == 0) return false;
     if (event.isAutoRepeat()) return true;
-    TMessage message{WM_KEYDOWN, VK_SPACE, 0, 0};
+    TMessage message{WM_KEYDOWN, key, 0, 0};
     Deliver(graphic, message);
     return message.WParam == 0;
 }

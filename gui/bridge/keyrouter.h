@@ -12,9 +12,9 @@ class TWinControl;
 // What the keys do before the focused widget sees them. Tab and Shift+Tab
 // move the focus along the window's tab order, windowless controls included
 // (a box that types Tab keeps it). A windowless control holding the focus
-// gets Space as WM_KEYDOWN. Return presses the form's default button and
-// Esc its cancel button; a focused button takes Return itself, and a
-// multi-line box keeps it. Every typed character then goes to the focused
+// gets Space and Return as WM_KEYDOWN. Return it does not take presses the
+// form's default button, and Esc its cancel button; a focused button takes
+// Return itself, and a multi-line box keeps it. Every typed character then goes to the focused
 // control as WM_CHAR, where its keystroke event may replace the character
 // (the widget gets the replacement instead) or drop it (the widget gets
 // nothing): plain keys, and the text that dead keys, compose sequences and

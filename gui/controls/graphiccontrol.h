@@ -6,10 +6,10 @@
 //
 // With TabStop it takes the keyboard focus from Tab and Shift+Tab, never
 // from a click, so a click leaves the focus where it was. It holds the focus
-// inside its parent's window: while it does, the parent hands it the keys
-// (WM_KEYDOWN), it hears WM_SETFOCUS and WM_KILLFOCUS as the focus comes
-// and goes, and the parent draws a focus frame around it once the keyboard
-// has moved the focus in that window.
+// inside its parent's window: while it does, the parent hands it Space and
+// Return (WM_KEYDOWN), it hears WM_SETFOCUS and WM_KILLFOCUS as the focus
+// comes and goes, and the parent draws a focus frame around it once the
+// keyboard has moved the focus in that window.
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
@@ -30,7 +30,8 @@ public:
 
 protected:
     // A key pressed while the control has the focus; setting key to 0 takes
-    // it. Space clicks the control, as it presses a button.
+    // it. Space clicks the control, as it presses a button; Return is left
+    // to the form's default button.
     virtual void KeyDown(std::intptr_t& key);
 
 private:

@@ -11,12 +11,7 @@ void TTabOrder::Add(TWinControl& container)
 {
     FControls.push_back(&container);
     for (auto* child : container.WindowedChildrenInTabOrder()) Add(*child);
-    std::vector<TControl*> windowless;
-    for (int i = 0; i < container.ControlCount(); ++i)
-        if (auto* graphic = dynamic_cast<TGraphicControl*>(container.Controls(i))) windowless.push_back(graphic);
-    std::stable_sort(windowless.begin(), windowless.end(), [](const TControl* a, const TControl* b) {
-        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
-    });
+    const auto windowless = container.GraphicChildrenInTabOrder();
     FControls.insert(FControls.end(), windowless.begin(), windowless.end());
 }
 

@@ -6,8 +6,8 @@ class TWinControl;
 
 // The order in which Tab and Shift+Tab walk through a window: each windowed
 // control, then what it holds, its windowed children by their tab order
-// and then its windowless controls from top to bottom (left to right on one
-// row). The walk stops at the controls that can take the focus now.
+// and then its windowless controls, by default from top to bottom (left to
+// right on one row). The walk stops at the controls that can take the focus now.
 class TTabOrder {
 public:
     explicit TTabOrder(TWinControl& window);

@@ -174,6 +174,17 @@ std::vector<TWinControl*> TWinControl::WindowedChildrenInTabOrder() const
     return children;
 }
 
+std::vector<TGraphicControl*> TWinControl::GraphicChildrenInTabOrder() const
+{
+    std::vector<TGraphicControl*> children;
+    for (auto* control : FControls)
+        if (auto* child = dynamic_cast<TGraphicControl*>(control)) children.push_back(child);
+    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    return children;
+}
+
 void TWinControl::CreateChildHandles()
 {
     for (auto* control : FControls)
@@ -460,8 +471,11 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QImage* surface,
         ClipToDevicePixels(painter, bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintWithCanvasOn(*control, painter, surface, control->BoundsRect());
-        if (control == FFocusedGraphic) PaintFocusFrame(painter, *control);
     }
+    // Over all of them, once every child has painted: a child that reads
+    // back what lies under it never takes the frame into its own looks.
+    if (FFocusedGraphic && PaintsOnSurface(*FFocusedGraphic) && area.intersects(BoundsOf(*FFocusedGraphic)))
+        PaintFocusFrame(painter, *FFocusedGraphic);
 }
 
 // Shown as Qt's styles show the focus of a standard control: only while
@@ -474,10 +488,11 @@ void TWinControl::PaintFocusFrame(QPainter& painter, const TControl& control)
 {
     if (!Focused() || !FHandle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     const TSavedPainterState saved(painter);
+    ClipToDevicePixels(painter, BoundsOf(control), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(FHandle->palette().color(QPalette::Highlight), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(2, 2, control.Width() - 5, control.Height() - 5));
+    painter.drawRect(BoundsOf(control).adjusted(2, 2, -3, -3));
 }
 
 void TWinControl::WndProc(TMessage& message)

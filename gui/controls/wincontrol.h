@@ -67,6 +67,10 @@ public:
     // The windowed children in the order Tab visits them: by TabOrder, and
     // those without one after the others, in the order they came.
     std::vector<TWinControl*> WindowedChildrenInTabOrder() const;
+    // The windowless children in the order Tab visits them, after the
+    // windowed ones: from top to bottom, left to right on one row. A
+    // container whose controls follow another order gives that instead.
+    virtual std::vector<TGraphicControl*> GraphicChildrenInTabOrder() const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

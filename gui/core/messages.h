@@ -26,6 +26,7 @@ constexpr unsigned CM_ENTER = 0xB00A;
 constexpr unsigned CM_EXIT = 0xB00B;
 
 // WM_KEYDOWN's first parameter: the key, by its virtual key code.
+constexpr std::intptr_t VK_RETURN = 0x0D;
 constexpr std::intptr_t VK_SPACE = 0x20;
 
 // WM_ACTIVATE's first parameter.

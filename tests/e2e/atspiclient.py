@@ -4,9 +4,9 @@
 Run inside a private session bus (dbus-run-session) on the test's X display:
 starts the accessibility bus, then the program with Qt's AT-SPI bridge on,
 lists the board picture's circles, presses "Base Address", reads the
-address jumpers, toggles A5, reads the address box, and Tabs through the
-popup until the focus lands on a jumper. Prints one fact a line, for the
-test to check; exits non-zero, saying why, when a step cannot be done.
+address jumpers, toggles A5, reads the address box, Tabs through the
+popup until the focus lands on a jumper, and Tabs twice on the main window,
+onto its first two circles. Prints one fact a line, for the test to check; exits non-zero, saying why, when a step cannot be done.
 """
 import os
 import subprocess
@@ -178,6 +178,16 @@ def main(program):
             if focus[-1][0] == "check box":
                 break
         print("focus %s | %s" % focus[-1])
+
+        # Back on the main window, Tab walks the circles, Settings first.
+        main_id = xdotool("search", "--name", "^Setup$").split()[0]
+        xdotool("windowactivate", "--sync", main_id)
+        for _ in range(2):
+            focus.clear()
+            xdotool("key", "--clearmodifiers", "Tab")
+            wait_for("the focus on a circle",
+                     lambda: focus[-1] if focus and focus[-1][0] == "push button" else None, timeout=5)
+            print("circle focus %s | %s" % focus[-1])
         return 0
     except Failure as failure:
         print("failed: %s" % failure)

@@ -47,7 +47,7 @@ protected:
     ProcessExit exit_;
 };
 
-TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJumper)
+TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJumperAndTheCircles)
 {
     const QStringList seen = runClient();
     const QString report = seen.join(QLatin1Char('\n')) + QStringLiteral("\n--- log ---\n") + log();
@@ -70,6 +70,9 @@ TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJu
         QStringLiteral("jumper A5 0"),
         // Tab from the panel reaches the address box, then the first jumper.
         QStringLiteral("focus check box | A5"),
+        // Tab on the main window reaches the circles in the order of the kind menus.
+        QStringLiteral("circle focus push button | Base Address"),
+        QStringLiteral("circle focus push button | IRQ Level"),
     };
     for (const QString& line : expected)
         EXPECT_TRUE(seen.contains(line)) << "missing: " << line.toStdString() << "\n" << report.toStdString();

@@ -51,9 +51,35 @@ protected:
         FHeard.push_back("Click " + Name());
         TGraphicControl::Click();
     }
+    void KeyDown(std::intptr_t& key) override
+    {
+        if (key != VK_RETURN || !TakesReturn) return TGraphicControl::KeyDown(key);
+        FHeard.push_back("Return " + Name());
+        key = 0;
+    }
+
+public:
+    bool TakesReturn = false;
 
 private:
     std::vector<std::string>& FHeard;
+};
+
+// A windowless control that paints nothing of its own and notes, at each
+// paint, what lies under one point of it.
+class TLens : public TGraphicControl {
+public:
+    TLens(TComponent* owner, TPoint point) : TGraphicControl(owner), FPoint(point) {}
+
+    bool ReadsBack(double) const override { return true; }
+    const std::vector<TColor>& Seen() const { return FSeen; }
+
+protected:
+    void Paint() override { FSeen.push_back(Canvas().Pixel(FPoint.X, FPoint.Y)); }
+
+private:
+    TPoint FPoint;
+    std::vector<TColor> FSeen;
 };
 
 template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
@@ -238,6 +264,33 @@ TEST(WindowlessFocus, SpaceClicksTheEnabledWindowlessControlHoldingTheFocusOnceP
                                                  "Click Middle", "OnClick"}));
 }
 
+TEST(WindowlessFocus, ReturnGoesOncePerPressToTheFocusedWindowlessControlThatTakesItElseToTheDefaultButton)
+{
+    struct TCase {
+        const char* name;
+        bool takesReturn;
+        std::vector<std::string> heard;
+    };
+    const TCase cases[] = {
+        {"taken", true, {"Return High"}},
+        {"left", false, {"Pressed First"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindowlessFixture f;
+        f.first->SetDefault(true);
+        f.first->OnClick = [&f](TObject*) { f.heard.push_back("Pressed First"); };
+        f.high->TakesReturn = c.takesReturn;
+        f.Tab();
+        ASSERT_EQ(f.Focus(), "High");
+        f.heard.clear();
+        uitest::PressKey(Qt::Key_Return, "\r");
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(QApplication::focusWidget(), &held);
+        EXPECT_EQ(f.heard, c.heard);
+    }
+}
+
 TEST(WindowlessFocus, AFocusFrameShowsOnlyWhereTheKeyboardMovedTheFocus)
 {
     TWindowlessFixture f;
@@ -268,6 +321,25 @@ TEST(WindowlessFocus, AFocusFrameShowsOnlyWhereTheKeyboardMovedTheFocus)
 
     f.Tab();
     EXPECT_TRUE(f.PanelShows().copy(spot) == untouched.copy(spot)) << "the frame stayed behind";
+}
+
+TEST(WindowlessFocus, AControlReadingBackWhatLiesUnderItNeverSeesTheFocusFrameOfOneBeneath)
+{
+    TWindowlessFixture f;
+    // Over the right end of High, where its frame runs down at x = 47.
+    auto* lens = Place(new TLens(&f.f, {7, 2}), f.panel, 40, 10, 20, 20);
+    const auto paintLens = [&] {
+        lens->Invalidate();
+        f.panel->UpdateNow();
+        return lens->Seen().back();
+    };
+    const TColor unframed = paintLens();
+    const QRgb before = f.PanelShows().pixel(47, 12);
+
+    f.Tab();
+    ASSERT_TRUE(f.high->Focused());
+    EXPECT_NE(f.PanelShows().pixel(47, 12), before) << "no frame where the lens looks";
+    EXPECT_EQ(paintLens(), unframed) << "the lens read the frame as what lies under it";
 }
 
 } // namespace

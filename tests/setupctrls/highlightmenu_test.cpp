@@ -176,3 +176,29 @@ TEST(HighlightMenu, ATitleChangedAfterTheFirstPaintNoLongerFindsItsEntry)
 }
 
 } // namespace
+
+// Whatever their places on the picture, Tab takes the circles in the order
+// of the entries, menu by menu as the bar shows them; a circle without an
+// entry comes after them all.
+TEST(HighlightMenu, TabWalksTheCirclesInTheOrderOfTheEntriesAndThoseWithoutOneLast)
+{
+    TCircleBoard board;
+    const std::vector<TBoardHighlight*> made = {
+        board.AddCircle("PPI 1 Connector", htOptions, 0, 0), board.AddCircle("", htSettings, 0, 10),
+        board.AddCircle("&Zero", htCalibration, 100, 20),    board.AddCircle("&IRQ Level", htSettings, 200, 30),
+        board.AddCircle("&Base Address", htSettings, 0, 40),
+    };
+    for (std::size_t i = 0; i < made.size(); ++i) made[i]->SetName("Circle" + std::to_string(i));
+    board.Paint();
+    uitest::Activate(board.form);
+
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < made.size() + 1; ++i) {
+        uitest::PressKeyInActiveWindow(Qt::Key_Tab);
+        uitest::ProcessEvents();
+        auto* focused = board.image->FocusedGraphic();
+        visited.push_back(focused ? focused->Name() : "nothing");
+    }
+    // &IRQ Level and &Base Address under Settings, then Zero, then PPI 1.
+    EXPECT_EQ(visited, (TStrings{"Circle3", "Circle4", "Circle2", "Circle0", "Circle1", "Circle3"}));
+}

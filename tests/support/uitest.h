@@ -88,14 +88,29 @@ inline void MovePointerTo(QPoint screenPosition)
     ProcessEvents();
 }
 
-// A key pressed on the keyboard, as it reaches the focused widget.
-inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// A key pressed on the keyboard, as it reaches `target`; nowhere without one.
+inline void SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    // With no focused widget, as after a key closed the window, it goes nowhere.
-    QWidget* target = QApplication::focusWidget();
     if (!target) return;
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &event);
+}
+
+// A key pressed on the keyboard, as it reaches the focused widget. With no
+// focused widget, as after a key closed the window, it goes nowhere.
+inline void PressKey(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    SendKey(QApplication::focusWidget(), key, text, modifiers);
+}
+
+// A key pressed on the keyboard while a window is active, as the window
+// system hands it over: to the focused widget, or to the window itself when
+// nothing in it holds the focus.
+inline void PressKeyInActiveWindow(Qt::Key key, const QString& text = {},
+                                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    SendKey(focused ? focused : QApplication::activeWindow(), key, text, modifiers);
 }
 
 // Text that an input method, a dead key or a compose sequence finished,

@@ -289,6 +289,8 @@ void TBoardHighlight::SetEntryChecked(bool value)
     if (value == FEntryMarked) return;
     FEntryMarked = value;
     AnnounceAccessible(acStateChanged);
+    // Pinned from a menu or closed by its popup, the circle is not where the user works.
+    AnnounceAccessibleNotice(*this, AccessibleName() + (value ? " pinned" : " not pinned"));
 }
 
 std::string TBoardHighlight::AccessibleName() const

@@ -46,6 +46,9 @@ QK_TEST_PACKAGES=(
   # the screen reader's road: a private session bus, the accessibility bus
   # and an AT-SPI client in Python
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # what a blind user hears: the Orca screen reader, its speech sent to a
+  # null audio output (speech-dispatcher's libao output)
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
   # the validators of the menu entry and the AppStream metainfo

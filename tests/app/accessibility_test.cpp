@@ -224,3 +224,52 @@ TEST_F(Accessibility, TabOntoAJumperAnnouncesTheJumperAndItsPanelReportsIt)
     EXPECT_TRUE(a5->state().focused);
     EXPECT_EQ(Of(*form_->BasePanel)->focusChild(), a5);
 }
+
+// Qt on Linux gives a combo box's current text as its name: the box's own
+// name reaches a screen reader as the label related to it.
+TEST_F(Accessibility, TheIrqBoxIsLabelledByItsNameWhateverItShows)
+{
+    Open(form_->IRQHighlight);
+    const auto labels = Of(*form_->IRQBox)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "IRQ level");
+    EXPECT_TRUE(labels.front().first->state().invisible);
+}
+
+// What the program changes beside the control the user works with is told
+// as one notice per change of the user's.
+TEST_F(Accessibility, WhatTheProgramChangesBesideTheUsersControlIsNoticed)
+{
+    struct TCase {
+        const char* what;
+        bool irq; // in the IRQ popup, not the address popup
+        std::function<void(TMainForm&)> act;
+        const char* notice;
+    };
+    const auto toggleA5 = [this](TMainForm&) {
+        Press(Child(*form_->BasePanel, "A5"), QAccessibleActionInterface::toggleAction());
+    };
+    const auto clickIrq = [this](const char* name) {
+        return [this, name](TMainForm&) {
+            Press(Child(*form_->IRQPanel, name), QAccessibleActionInterface::toggleAction());
+        };
+    };
+    const TCase cases[] = {
+        {"A5 opened", false, toggleA5, "Base address (hex) 320"},
+        {"A5 closed again", false, toggleA5, "Base address (hex) 300"},
+        {"305 typed", false, [](TMainForm& f) { f.BaseEdit->SetText("305"); }, "300"},
+        {"IRQ 3 closed", true, clickIrq("IRQ 3"), "IRQ level IRQ3"},
+        {"IRQ 4 closed", true, clickIrq("IRQ 4"), "IRQ level IRQ4, IRQ 3 not checked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.irq ? form_->IRQHighlight : form_->BaseHighlight);
+        Heard().clear();
+        c.act(*form_);
+        uitest::ProcessEvents();
+        std::vector<std::string> notices;
+        for (const auto& heard : Heard())
+            if (heard.type == QAccessible::ObjectShow) notices.push_back(heard.name);
+        EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+    }
+}

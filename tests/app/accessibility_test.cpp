@@ -100,6 +100,9 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     EXPECT_TRUE(form_->BaseHighlight->Pinned());
     EXPECT_TRUE(circle->state().checked);
     EXPECT_TRUE(circle->state().pressed);
+    // What a screen reader speaks of a push button that holds something open.
+    EXPECT_TRUE(circle->state().expandable);
+    EXPECT_TRUE(circle->state().expanded);
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
               Heard().end());
 
@@ -107,6 +110,8 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     Press(circle);
     EXPECT_FALSE(form_->BaseHighlight->PopupShowing());
     EXPECT_FALSE(circle->state().checked);
+    EXPECT_TRUE(circle->state().expandable);
+    EXPECT_FALSE(circle->state().expanded);
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
               Heard().end());
 }
@@ -254,7 +259,10 @@ TEST_F(Accessibility, WhatTheProgramChangesBesideTheUsersControlIsNoticed)
             Press(Child(*form_->IRQPanel, name), QAccessibleActionInterface::toggleAction());
         };
     };
+    const auto pressCircle = [this](TMainForm&) { Press(Child(*form_->BoardImage1, "Base Address")); };
     const TCase cases[] = {
+        {"circle pressed", false, pressCircle, "Base Address pinned"},
+        {"circle pressed again", false, pressCircle, "Base Address closed"},
         {"A5 opened", false, toggleA5, "Base address (hex) 320"},
         {"A5 closed again", false, toggleA5, "Base address (hex) 300"},
         {"305 typed", false, [](TMainForm& f) { f.BaseEdit->SetText("305"); }, "300"},

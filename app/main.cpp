@@ -21,6 +21,8 @@ int main(int argc, char** argv)
         return 1;
     }
     application->Initialize();
+    // As the desktop entry names the program; the executable's name is short.
+    application->SetTitle("QK-7720 Settings");
     try {
         application->CreateForm(MainForm);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "gui/forms/application.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
@@ -16,6 +17,7 @@
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
+#include "gui/forms/applicationaccessible.h"
 #include "gui/forms/displaycheck.h"
 #include "gui/forms/form.h"
 #include "gui/forms/platformchoice.h"
@@ -39,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), FQt(StartQt(argc, argv)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
+    QAccessible::installFactory(&TApplicationAccessible::Factory);
     Screen = new TScreen(this);
     SetErrorDisplay([this](const std::exception& error) { HandleException(error); });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -53,6 +56,7 @@ TApplication::~TApplication()
     SetErrorDisplay({});
     Screen = nullptr;
     Application = nullptr;
+    QAccessible::removeFactory(&TApplicationAccessible::Factory);
 }
 
 void TApplication::SetIcon(const std::string& resourceFolder)

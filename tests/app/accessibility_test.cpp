@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "setupctrls/helpform.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "shownmainform.h"
@@ -279,5 +280,38 @@ TEST_F(Accessibility, WhatTheProgramChangesBesideTheUsersControlIsNoticed)
         for (const auto& heard : Heard())
             if (heard.type == QAccessible::ObjectShow) notices.push_back(heard.name);
         EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+    }
+}
+
+// Where the focus lands as a popup opens, and the read-only texts, have
+// names a screen reader speaks.
+TEST_F(Accessibility, APopupsPanelAndTheReadOnlyTextsAreNamed)
+{
+    struct TCase {
+        const char* what;
+        std::function<TWinControl&(TMainForm&)> control;
+        const char* name;
+    };
+    const TCase cases[] = {
+        {"address panel",
+         [this](TMainForm& f) -> TWinControl& {
+             Open(f.BaseHighlight);
+             return *f.BasePanel;
+         },
+         "Base Address"},
+        {"address popup's text", [this](TMainForm& f) -> TWinControl& { return *Open(f.BaseHighlight)->StatusMemo(); },
+         "Instructions"},
+        {"IRQ panel",
+         [this](TMainForm& f) -> TWinControl& {
+             Open(f.IRQHighlight);
+             return *f.IRQPanel;
+         },
+         "IRQ Level"},
+        {"help text", [](TMainForm& f) -> TWinControl& { return *f.SetSup->HelpForm()->HelpRich; },
+         "How to use this program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Of(c.control(*form_))->text(QAccessible::Name).toStdString(), c.name);
     }
 }

@@ -23,14 +23,15 @@ protected:
         orca_.stop();
     }
 
-    // Presses `keys` and waits until Orca says `heard` after them.
-    void pressAndHear(const QString& keys, const QString& heard)
+    // Presses `keys` and waits until Orca says each of `heard` after them.
+    void pressAndHear(const QString& keys, const QStringList& heard)
     {
         const auto before = orca_.spoken().size();
         program_.pressKeys(keys);
-        EXPECT_TRUE(orca_.waitForSpeech(heard, before))
-            << "after " << keys.toStdString() << " Orca did not say \"" << heard.toStdString() << "\"; it said:\n"
-            << orca_.spoken().mid(before).join(QLatin1Char('\n')).toStdString();
+        for (const QString& words : heard)
+            EXPECT_TRUE(orca_.waitForSpeech(words, before))
+                << "after " << keys.toStdString() << " Orca did not say \"" << words.toStdString() << "\"; it said:\n"
+                << orca_.spoken().mid(before).join(QLatin1Char('\n')).toStdString();
     }
 
     XServerSession session_{WindowManager::metacity};
@@ -45,29 +46,34 @@ TEST_F(Speech, TheTourFromTheKeyboardSpeaksEveryNameStateAndChange)
 
     struct Step {
         const char* keys;
-        const char* heard;
+        QStringList heard;
     };
     const Step steps[] = {
-        {"Return", "Base Address frame"},
-        {"Tab", "Base address (hex) text"},
-        {"Tab", "A5 check box checked"},
+        // The popup, then the panel the focus lands on, by its subject.
+        {"Return", {"Base Address frame", "Base Address."}},
+        {"Tab", {"Base address (hex) text"}},
+        {"Tab", {"A5 check box checked"}},
         // The address the jumpers make, both ways.
-        {"space", "Base address (hex) 320"},
-        {"space", "Base address (hex) 300"},
-        {"Tab Tab Tab Tab Tab Tab", "Next push button"},
-        {"space", "IRQ Level frame"},
+        {"space", {"Base address (hex) 320"}},
+        {"space", {"Base address (hex) 300"}},
+        {"Tab Tab Tab Tab Tab Tab", {"Next push button"}},
+        {"space", {"IRQ Level frame", "IRQ Level."}},
         // The box by its name, not by what it shows.
-        {"Tab", "IRQ level editable combo box"},
-        // The jumpers the box's choice closes and opens.
-        {"Down", "IRQ 3 checked"},
-        {"Down", "IRQ 3 not checked, IRQ 4 checked"},
-        {"shift+Tab shift+Tab", "Done push button"},
+        {"Tab", {"IRQ level editable combo box"}},
+        // The jumper the box's choice closes.
+        {"Down", {"IRQ 3 checked"}},
+        {"Tab", {"IRQ 3 check box checked"}},
+        {"Tab", {"IRQ 4 check box not checked"}},
+        // The box's choice and the jumper the radio step opens.
+        {"space", {"IRQ level IRQ4, IRQ 3 not checked"}},
+        {"shift+Tab shift+Tab shift+Tab", {"Instructions read only text"}},
+        {"shift+Tab", {"Done push button"}},
         // Done closes the popup the tour pinned.
-        {"space", "IRQ Level closed"},
+        {"space", {"IRQ Level closed"}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys);
-        pressAndHear(QString::fromLatin1(step.keys), QString::fromLatin1(step.heard));
+        pressAndHear(QString::fromLatin1(step.keys), step.heard);
     }
 }
 

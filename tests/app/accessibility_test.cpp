@@ -307,7 +307,7 @@ TEST_F(Accessibility, APopupsPanelAndTheReadOnlyTextsAreNamed)
              return *f.IRQPanel;
          },
          "IRQ Level"},
-        {"help text", [](TMainForm& f) -> TWinControl& { return *f.SetSup->HelpForm()->HelpRich; },
+        {"help text", [](TMainForm& f) -> TWinControl& { return *(new THelpForm(&f))->HelpRich; },
          "How to use this program"},
     };
     for (const auto& c : cases) {

@@ -38,6 +38,8 @@ qk_cpp_sources() {
 QK_TEST_PACKAGES=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's private headers: the widget tests switch Qt's accessibility on as a screen reader does
+  qt6-base-private-dev
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, two window managers, input and screenshots,

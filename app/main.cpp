@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     if (!application->PlatformNotice().empty())
         std::fprintf(stderr, "Settings: %s\n", application->PlatformNotice().c_str());
     application->Initialize();
+    // As the desktop entry names the program; the executable's name is short.
+    application->SetTitle("QK-7720 Settings");
     try {
         application->CreateForm(MainForm);
     } catch (const std::exception& error) {

@@ -141,8 +141,8 @@ TTwoJumper* TMainForm::MakeBaseJumper(int line, int top)
     jumper->SetTag(line);
     jumper->SetLeft(100);
     jumper->SetTop(top);
+    jumper->SetClosed(line < 8); // before it stands on the panel: nothing changed there
     jumper->SetParent(BasePanel);
-    jumper->SetClosed(line < 8);
     jumper->OnClick = [this](TObject* sender) { BaseJumperClick(sender); };
     return jumper;
 }
@@ -175,6 +175,8 @@ void TMainForm::BaseEditChange(TObject*)
         BaseEdit->SetParentColor(true);
         return;
     }
+    // What the box's text decodes to, when that differs, is news beside the box.
+    if (decoded->feedback != BaseFeedbackLabel->Caption()) AnnounceAccessibleNotice(*BasePanel, decoded->feedback);
     BaseFeedbackLabel->SetCaption(decoded->feedback);
     for (int n = kHighestAddressLine; n >= kLowestAddressLine; --n)
         if (auto* jumper = BaseJumpers[n - kLowestAddressLine]) jumper->SetClosed((decoded->address >> n & 1u) == 0);
@@ -189,6 +191,7 @@ void TMainForm::BaseJumperClick(TObject*)
     BaseEdit->SetText(AddressText(address));
     BaseEdit->SetSelStart(0);
     BaseEdit->SetSelLength(3);
+    AnnounceAccessibleNotice(*BasePanel, BaseEdit->AccessibleName() + " " + BaseEdit->Text());
 }
 
 // IRQ-level panel.
@@ -213,5 +216,6 @@ void TMainForm::IRQJumperClick(TObject* sender)
     auto* jumper = dynamic_cast<TTwoJumper*>(sender);
     if (!jumper) return;
     IRQBox->SetItemIndex(IrqItemAfterClick(jumper->Tag(), jumper->Closed()));
+    AnnounceAccessibleNotice(*IRQPanel, IRQBox->AccessibleName() + " " + IRQBox->Text());
     IRQBoxChange(sender);
 }

@@ -290,6 +290,9 @@ void TBoardHighlight::SetEntryChecked(bool value)
     if (value == FEntryMarked) return;
     FEntryMarked = value;
     AnnounceAccessible(acStateChanged);
+    // Pinned from a menu, or closed from its popup or a menu, the circle is
+    // not where the user works.
+    AnnounceAccessibleNotice(*this, AccessibleName() + (value ? " pinned" : " closed"));
 }
 
 std::string TBoardHighlight::AccessibleName() const

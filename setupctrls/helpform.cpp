@@ -47,6 +47,8 @@ void THelpForm::CreateTextBox()
     HelpRich->SetName("HelpRich");
     HelpRich->SetBounds(0, 24, 305, 73);
     HelpRich->SetReadOnly(true);
+    // Named as the label above it reads.
+    HelpRich->SetAccessibleName(HelpLabel->Caption());
     HelpRich->SetScrollBars(ssVertical);
     HelpRich->SetColor(kTextBackground);
 }

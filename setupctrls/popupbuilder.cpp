@@ -38,6 +38,9 @@ TPopupForm* TPopupBuilder::Build() const
     if (panel) panelPlace = TakeInPanel(*popup, *panel);
     else popup->SetBounds(0, 0, kLeastPopupWidth, kNoPanelMemoHeight + kButtonsAndStatus + kStatusHeight);
     popup->SetCaption(FCircle.PlainTitle());
+    // The panel takes the focus as the popup opens: screen readers name it
+    // after what the popup is about.
+    if (panel) panel->SetAccessibleName(FCircle.PlainTitle());
     popup->SetBounds(0, 0, std::max(kLeastPopupWidth, popup->Width()), std::max(kLeastPopupHeight, popup->Height()));
     popup->SetConstraints({popup->Width(), popup->Height(), 0, 0});
     popup->SetTag(FCircle.HighlightType());

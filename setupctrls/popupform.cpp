@@ -44,6 +44,7 @@ void TPopupForm::BuildControls(const TStrings* lines, int memoHeight)
     FStatusMemo->SetName("StatusMemo");
     FStatusMemo->SetBounds(kMargin, buttonTop - kMargin - memoHeight, width - 2 * kMargin, memoHeight);
     FStatusMemo->SetReadOnly(true);
+    FStatusMemo->SetAccessibleName("Instructions");
     FStatusMemo->SetScrollBars(ssVertical);
     FStatusMemo->SetParent(this);
     FStatusMemo->SetAnchors(akLeft | akTop | akRight | akBottom);

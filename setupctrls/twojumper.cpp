@@ -29,6 +29,9 @@ void TTwoJumper::SetClosed(bool value)
     FClosed = value;
     Invalidate();
     AnnounceAccessible(acStateChanged);
+    // Set by the program, not by the user's click: the jumper is likely not
+    // the one the user works with.
+    AnnounceAccessibleNotice(*this, AccessibleName() + (value ? " checked" : " not checked"));
 }
 
 void TTwoJumper::SetBaseColor(TColor value)

@@ -1,6 +1,7 @@
 #include "gui/controls/accessibility.h"
 
 #include "gui/controls/graphiccontrol.h"
+#include "gui/controls/noticeaccessible.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/controls/windowlessaccessible.h"
@@ -58,6 +59,14 @@ void AnnounceAccessibleChange(TControl& control, TAccessibleChange change)
                 Send(TWindowlessAccessible::Of(*widget, control), acFocused);
         },
         Qt::QueuedConnection);
+}
+
+void AnnounceAccessibleNotice(TControl& control, const std::string& text)
+{
+    auto* window = dynamic_cast<TWinControl*>(&control);
+    if (!window) window = control.Parent();
+    if (window && window->HandleAllocated() && window->ClientHandle()->isVisible())
+        TNoticeAccessible::Show(*window->ClientHandle(), QString::fromStdString(text));
 }
 
 void ForgetAccessible(const TControl& control) { TWindowlessAccessible::Forget(control); }

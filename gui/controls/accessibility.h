@@ -5,6 +5,8 @@
 // themselves through TControl's Accessible* members; these words stay free
 // of Qt so that every layer can use them.
 
+#include <string>
+
 class TControl;
 
 enum TAccessibleRole : unsigned char { arNone, arButton, arCheckBox, arStaticText, arGraphic };
@@ -17,6 +19,10 @@ enum TAccessibleChange : unsigned char {
 
 // Tells screen readers, when any listens, that a windowless control changed.
 void AnnounceAccessibleChange(TControl& control, TAccessibleChange change);
+// Tells screen readers, when any listens, of a change the program made
+// beside the control the user works with: `text` is spoken as a notice of
+// the window that shows `control`. Notices made together are spoken as one.
+void AnnounceAccessibleNotice(TControl& control, const std::string& text);
 // A windowless control leaves its parent's window, or is freed: what screen
 // readers hold of it goes too.
 void ForgetAccessible(const TControl& control);

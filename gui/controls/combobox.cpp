@@ -1,6 +1,7 @@
 #include "gui/controls/combobox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "gui/core/guardedcall.h"
@@ -15,7 +16,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FListener(std::mak
     };
 }
 
-TComboBox::~TComboBox() = default;
+TComboBox::~TComboBox() { delete NameLabel(); }
 
 QComboBox* TComboBox::Box() const { return static_cast<QComboBox*>(ExistingHandle()); }
 
@@ -69,7 +70,46 @@ void TComboBox::SetDropDownCount(int value)
     if (auto* box = Box()) ApplyStyle(*box);
 }
 
-void TComboBox::HandleCreated() { FillWidget(); }
+void TComboBox::HandleCreated()
+{
+    FillWidget();
+    UpdateNameLabel();
+}
+
+void TComboBox::SetAccessibleName(const std::string& value)
+{
+    TWinControl::SetAccessibleName(value);
+    UpdateNameLabel();
+}
+
+// A label beside the box is what Qt reports as the box's label; hidden, it
+// paints nothing.
+void TComboBox::UpdateNameLabel()
+{
+    auto* box = Box();
+    if (!box || !box->parentWidget()) return;
+    auto* label = NameLabel();
+    const auto name = QString::fromStdString(AccessibleNameSet());
+    if (name.isEmpty()) {
+        delete label;
+        return;
+    }
+    if (!label) {
+        label = new QLabel(box->parentWidget());
+        label->hide();
+        label->setBuddy(box);
+    }
+    label->setText(name);
+}
+
+QLabel* TComboBox::NameLabel() const
+{
+    auto* box = Box();
+    if (!box || !box->parentWidget()) return nullptr;
+    for (auto* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box) return label;
+    return nullptr;
+}
 
 void TComboBox::FillWidget()
 {

@@ -5,6 +5,7 @@
 #include "gui/core/strings.h"
 
 class QComboBox;
+class QLabel;
 class QObject;
 
 enum TComboBoxStyle : unsigned char { csDropDown, csSimple, csDropDownList };
@@ -32,6 +33,8 @@ public:
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int value);
 
+    void SetAccessibleName(const std::string& value) override;
+
     TNotifyEvent OnChange;
 
 protected:
@@ -45,6 +48,10 @@ private:
     void UserPicked(int index);
     void UserEdited(const std::string& text);
     void Changed();
+    // Screen readers take a combo box's text as its name; its own name
+    // reaches them as the label of the box, a label that is never shown.
+    void UpdateNameLabel();
+    QLabel* NameLabel() const;
 
     // The context of what the box hears from its widget. It goes with the
     // box, before the widget: hiding a focused widget makes Qt finish its

@@ -126,8 +126,14 @@ QAccessible::State TWindowlessAccessible::state() const
     if (const auto checked = control->AccessibleChecked()) {
         state.checkable = true;
         state.checked = *checked;
-        // A button that stays in: Qt's own checkable buttons say both.
-        state.pressed = *checked && control->AccessibleRole() == arButton;
+        // A button that stays in: Qt's own checkable buttons say both. Qt
+        // gives screen readers no toggle button, and they speak no pressed
+        // state of a push button: its expanded state, which they do speak,
+        // says whether what it holds open stays.
+        const bool button = control->AccessibleRole() == arButton;
+        state.pressed = *checked && button;
+        state.expandable = button;
+        state.expanded = *checked && button;
     }
     return state;
 }

@@ -1,6 +1,7 @@
 #include "gui/forms/application.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
@@ -16,6 +17,7 @@
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
+#include "gui/forms/applicationaccessible.h"
 #include "gui/forms/form.h"
 #include "gui/forms/platformchoice.h"
 #include "gui/forms/screen.h"
@@ -37,6 +39,7 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), FQt(StartQt(argc, argv, FPlatformNotice)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
+    QAccessible::installFactory(&TApplicationAccessible::Factory);
     Screen = new TScreen(this);
     SetErrorDisplay([this](const std::exception& error) { HandleException(error); });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -51,6 +54,7 @@ TApplication::~TApplication()
     SetErrorDisplay({});
     Screen = nullptr;
     Application = nullptr;
+    QAccessible::removeFactory(&TApplicationAccessible::Factory);
 }
 
 void TApplication::SetDesktopFileName(const std::string& name)

@@ -41,6 +41,10 @@ public:
     void SetIcon(const std::string& resourceFolder);
     // Puts on the icon once SetIcon's images are read, waiting for them.
     void ApplyIcon();
+    // The program's name as people know it, which screen readers call it
+    // by; no window's title changes with it.
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& value) { FTitle = value; }
     // Creates a form owned by the application; the first one created becomes
     // the main form, whose closing ends the program.
     template <class T> void CreateForm(T*& reference)
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<TEventBridge> FBridge; // Qt's events to the controls' messages
     std::set<std::string> FShownErrors;    // errors whose message box is up or on its way
     std::vector<TForm*> FForms;
+    std::string FTitle;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     bool FInIdle = false;

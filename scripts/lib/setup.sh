@@ -38,6 +38,8 @@ qk_cpp_sources() {
 QK_TEST_PACKAGES=(
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's private headers: the widget tests switch Qt's accessibility on as a screen reader does
+  qt6-base-private-dev
   # fuzzing: clang, and libclang-rt-14-dev for libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # end-to-end tests: a virtual X server, two window managers, input and screenshots,
@@ -49,6 +51,9 @@ QK_TEST_PACKAGES=(
   # the screen reader's road: a private session bus, the accessibility bus
   # and an AT-SPI client in Python
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # what a blind user hears: the Orca screen reader, its speech sent to a
+  # null audio output (speech-dispatcher's libao output)
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
   # the validators of the menu entry and the AppStream metainfo

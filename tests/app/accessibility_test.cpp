@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "setupctrls/helpform.h"
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "shownmainform.h"
@@ -100,6 +101,9 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     EXPECT_TRUE(form_->BaseHighlight->Pinned());
     EXPECT_TRUE(circle->state().checked);
     EXPECT_TRUE(circle->state().pressed);
+    // What a screen reader speaks of a push button that holds something open.
+    EXPECT_TRUE(circle->state().expandable);
+    EXPECT_TRUE(circle->state().expanded);
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
               Heard().end());
 
@@ -107,6 +111,8 @@ TEST_F(Accessibility, PressingACirclePinsItsPopupAndPressingItAgainClosesIt)
     Press(circle);
     EXPECT_FALSE(form_->BaseHighlight->PopupShowing());
     EXPECT_FALSE(circle->state().checked);
+    EXPECT_TRUE(circle->state().expandable);
+    EXPECT_FALSE(circle->state().expanded);
     EXPECT_NE(std::find(Heard().begin(), Heard().end(), THeard{QAccessible::StateChanged, "Base Address"}),
               Heard().end());
 }
@@ -223,4 +229,89 @@ TEST_F(Accessibility, TabOntoAJumperAnnouncesTheJumperAndItsPanelReportsIt)
     auto* a5 = Child(*form_->BasePanel, "A5");
     EXPECT_TRUE(a5->state().focused);
     EXPECT_EQ(Of(*form_->BasePanel)->focusChild(), a5);
+}
+
+// Qt on Linux gives a combo box's current text as its name: the box's own
+// name reaches a screen reader as the label related to it.
+TEST_F(Accessibility, TheIrqBoxIsLabelledByItsNameWhateverItShows)
+{
+    Open(form_->IRQHighlight);
+    const auto labels = Of(*form_->IRQBox)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "IRQ level");
+    EXPECT_TRUE(labels.front().first->state().invisible);
+}
+
+// What the program changes beside the control the user works with is told
+// as one notice per change of the user's.
+TEST_F(Accessibility, WhatTheProgramChangesBesideTheUsersControlIsNoticed)
+{
+    struct TCase {
+        const char* what;
+        bool irq; // in the IRQ popup, not the address popup
+        std::function<void(TMainForm&)> act;
+        const char* notice;
+    };
+    const auto toggleA5 = [this](TMainForm&) {
+        Press(Child(*form_->BasePanel, "A5"), QAccessibleActionInterface::toggleAction());
+    };
+    const auto clickIrq = [this](const char* name) {
+        return [this, name](TMainForm&) {
+            Press(Child(*form_->IRQPanel, name), QAccessibleActionInterface::toggleAction());
+        };
+    };
+    const auto pressCircle = [this](TMainForm&) { Press(Child(*form_->BoardImage1, "Base Address")); };
+    const TCase cases[] = {
+        {"circle pressed", false, pressCircle, "Base Address pinned"},
+        {"circle pressed again", false, pressCircle, "Base Address closed"},
+        {"A5 opened", false, toggleA5, "Base address (hex) 320"},
+        {"A5 closed again", false, toggleA5, "Base address (hex) 300"},
+        {"305 typed", false, [](TMainForm& f) { f.BaseEdit->SetText("305"); }, "300"},
+        {"IRQ 3 closed", true, clickIrq("IRQ 3"), "IRQ level IRQ3"},
+        {"IRQ 4 closed", true, clickIrq("IRQ 4"), "IRQ level IRQ4, IRQ 3 not checked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.irq ? form_->IRQHighlight : form_->BaseHighlight);
+        Heard().clear();
+        c.act(*form_);
+        uitest::ProcessEvents();
+        std::vector<std::string> notices;
+        for (const auto& heard : Heard())
+            if (heard.type == QAccessible::ObjectShow) notices.push_back(heard.name);
+        EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+    }
+}
+
+// Where the focus lands as a popup opens, and the read-only texts, have
+// names a screen reader speaks.
+TEST_F(Accessibility, APopupsPanelAndTheReadOnlyTextsAreNamed)
+{
+    struct TCase {
+        const char* what;
+        std::function<TWinControl&(TMainForm&)> control;
+        const char* name;
+    };
+    const TCase cases[] = {
+        {"address panel",
+         [this](TMainForm& f) -> TWinControl& {
+             Open(f.BaseHighlight);
+             return *f.BasePanel;
+         },
+         "Base Address"},
+        {"address popup's text", [this](TMainForm& f) -> TWinControl& { return *Open(f.BaseHighlight)->StatusMemo(); },
+         "Instructions"},
+        {"IRQ panel",
+         [this](TMainForm& f) -> TWinControl& {
+             Open(f.IRQHighlight);
+             return *f.IRQPanel;
+         },
+         "IRQ Level"},
+        {"help text", [](TMainForm& f) -> TWinControl& { return *(new THelpForm(&f))->HelpRich; },
+         "How to use this program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Of(c.control(*form_))->text(QAccessible::Name).toStdString(), c.name);
+    }
 }

@@ -16,6 +16,7 @@
 #include "gui/controls/edit.h"
 #include "gui/controls/graphiccontrol.h"
 #include "gui/controls/label.h"
+#include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "support/accessibilityon.h"
 #include "support/uitest.h"
@@ -309,4 +310,19 @@ TEST(WindowAccessibility, AFormsWindowIsAFrameNamedByItsCaption)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Base Address"));
+}
+
+// Screen readers call the program by its title, as its desktop entry does,
+// not by its executable; no window's title changes with it.
+TEST(ApplicationAccessibility, TheProgramIsNamedByItsTitle)
+{
+    auto* program = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_TRUE(program);
+    EXPECT_EQ(program->role(), QAccessible::Application);
+    const std::string before = Application->Title();
+    Application->SetTitle("QK-7720 Settings");
+    EXPECT_EQ(program->text(QAccessible::Name).toStdString(), "QK-7720 Settings");
+    Application->SetTitle("");
+    EXPECT_EQ(program->text(QAccessible::Name), QGuiApplication::applicationName());
+    Application->SetTitle(before);
 }

@@ -2,28 +2,16 @@
 // Turns Qt's accessibility on in a test process, as a screen reader's
 // request does on a desktop. Until then Qt drops every announcement before
 // an update handler sees it, and QAccessible::setActive only tells Qt's
-// observers. The platform's switch is Qt's private API, which Debian ships
-// no headers for; its exported functions are declared here as Qt defines
-// them (non-virtual calls, so only their names and arguments matter).
+// observers. The platform's switch is Qt's private API (Qt::GuiPrivate, as
+// Qt's own accessibility test uses it); each platform integration has its
+// own, so the call must reach the one in use.
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <string>
 #include <vector>
-
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
 
 namespace uitest {
 
@@ -51,7 +39,7 @@ inline void Listen(QAccessibleEvent* event)
 inline void TurnAccessibilityOn()
 {
     if (QAccessible::isActive()) return;
-    if (auto* integration = QGuiApplicationPrivate::platform_integration)
+    if (auto* integration = QGuiApplicationPrivate::platformIntegration())
         if (auto* accessibility = integration->accessibility()) accessibility->setActive(true);
 }
 

@@ -1,27 +1,22 @@
 #pragma once
-#include <QAccessibleInterface>
 #include <QPointer>
 #include <QWidget>
+
+#include "gui/controls/leafaccessible.h"
 
 // A notice to screen readers: a change the program made beside the control
 // the user works with, shown as a notification of the window it happened
 // in. Screen readers speak a notification as it appears; it is no child of
 // the window, and each window keeps only its latest notice.
-class TNoticeAccessible : public QAccessibleInterface {
+class TNoticeAccessible : public TLeafAccessible {
 public:
     // Tells screen readers, when any listens, `text` as a notice of `widget`'s window.
     static void Show(QWidget& widget, const QString& text);
 
     bool isValid() const override { return !FWidget.isNull(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }

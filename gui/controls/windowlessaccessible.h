@@ -1,10 +1,10 @@
 #pragma once
 #include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
 #include <QPointer>
 #include <QWidget>
 
 #include "gui/controls/accessibility.h"
+#include "gui/controls/leafaccessible.h"
 
 class TControl;
 class TPaintWidget;
@@ -14,7 +14,7 @@ class TPaintWidget;
 // itself. Windowless controls are no QObjects, so Qt cannot follow their
 // lives: each one's interface is made at the first asking, kept in Qt's
 // cache, and deleted as the control leaves its parent (or is freed).
-class TWindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TWindowlessAccessible : public TLeafAccessible, public QAccessibleActionInterface {
 public:
     ~TWindowlessAccessible() override;
     TWindowlessAccessible(const TWindowlessAccessible&) = delete;
@@ -31,15 +31,9 @@ public:
     TControl* Control() const;
 
     bool isValid() const override { return Control() != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

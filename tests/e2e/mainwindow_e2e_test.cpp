@@ -164,10 +164,17 @@ void fileExitByMouse(ProgramDriver& program, WindowId window)
 
 // Alt+F4 is openbox's own binding, so the window manager, not the program,
 // asks the window to close, as with the close button of the title bar.
+// Under load openbox now and then lets the keys pass and asks nothing (no
+// close request reaches the program): a person whose Alt+F4 did nothing
+// presses it again.
 void closeThroughWindowManager(ProgramDriver& program, WindowId window)
 {
-    program.activate(window);
-    program.pressKeys(QStringLiteral("alt+F4"));
+    constexpr int presses = 3;
+    for (int press = 1; press <= presses; ++press) {
+        program.activate(window);
+        program.pressKeys(QStringLiteral("alt+F4"));
+        if (press == presses || program.waitForExit(3s) != ProcessExit::stillRunning()) return;
+    }
 }
 
 TEST_P(ExitRoutes, EndsTheProgramWithStatusZero)

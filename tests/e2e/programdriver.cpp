@@ -193,11 +193,17 @@ QStringList ProgramDriver::windowState(WindowId window) const
     return atomList(window, QStringLiteral("_NET_WM_STATE"));
 }
 
+// Active once the window manager says so and has given the window the
+// keyboard: a key pressed between the two (Alt+F4, say) finds no window
+// for the window manager to act on.
 void ProgramDriver::waitUntilActive(WindowId window, std::chrono::milliseconds timeout)
 {
-    const auto active = [&] {
-        const CommandResult result = commands_.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    const auto answers = [&](const QString& question) {
+        const CommandResult result = commands_.run(QStringLiteral("xdotool"), {question});
         return result.exitCode == 0 && parseWindowIds(result.standardOutput).value(0) == window;
+    };
+    const auto active = [&] {
+        return answers(QStringLiteral("getactivewindow")) && answers(QStringLiteral("getwindowfocus"));
     };
     if (!waitFor(active, timeout))
         fail(

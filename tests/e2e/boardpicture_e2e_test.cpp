@@ -4,6 +4,7 @@
 #include "boardonscreen.h"
 #include "helpwindow.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -24,7 +25,7 @@ constexpr int pictureHeight = 542;
 TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
 {
     XServerSession session;
-    ProgramDriver program(session, QStringLiteral(QK_SETTINGS_PROGRAM));
+    ProgramDriver program(session, TestFile(QK_SETTINGS_PROGRAM));
     const WindowId window = program.waitForWindow(QStringLiteral("Setup"));
     closeHelpWindow(program);
     QRect client, area;

@@ -6,6 +6,7 @@
 
 #include "failurescreenshot.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         session_ = std::make_unique<XServerSession>();
-        program_ = std::make_unique<ProgramDriver>(*session_, QStringLiteral(QK_BRIDGE_FIXTURE));
+        program_ = std::make_unique<ProgramDriver>(*session_, TestFile(QK_BRIDGE_FIXTURE));
         main_ = program_->waitForWindow(mainTitle);
         program_->activate(main_);
         program_->movePointer(onDesktop);

@@ -7,6 +7,7 @@
 #include "failurescreenshot.h"
 #include "helpwindow.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -81,7 +82,7 @@ class DenseScreen : public ::testing::TestWithParam<Density> {
 protected:
     DenseScreen()
         : session_(WindowManager::openbox, GetParam().screen),
-          program_(session_, QStringLiteral(QK_SETTINGS_PROGRAM), {}, [] {
+          program_(session_, TestFile(QK_SETTINGS_PROGRAM), {}, [] {
               QProcessEnvironment scaled;
               scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().scale));
               return scaled;

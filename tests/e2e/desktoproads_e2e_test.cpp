@@ -4,6 +4,7 @@
 // test never activates a window that the program must activate itself.
 
 #include "calculatoronscreen.h"
+#include "testfile.h"
 
 #include <algorithm>
 #include <functional>
@@ -259,7 +260,7 @@ protected:
     void TearDown() override { saveScreenshotIfFailed(program_); }
 
     XServerSession session_{GetParam()};
-    ProgramDriver program_{session_, QStringLiteral(QK_SETTINGS_PROGRAM)};
+    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM)};
 };
 
 TEST_P(WindowsOnDesktop, TheHelpAndSupportWindowsHaveTheirClientSizes)

@@ -6,6 +6,7 @@
 
 #include "failurescreenshot.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -45,7 +46,7 @@ class GeometryOnScreen : public ::testing::Test {
 protected:
     void start(const QString& mode)
     {
-        program_ = std::make_unique<ProgramDriver>(session_, QStringLiteral(QK_GEOMETRY_FIXTURE), QStringList{mode});
+        program_ = std::make_unique<ProgramDriver>(session_, TestFile(QK_GEOMETRY_FIXTURE), QStringList{mode});
     }
 
     void TearDown() override
@@ -118,7 +119,7 @@ TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
     if (GetParam().display) environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QK_SETTINGS_PROGRAM), {});
+    program.start(TestFile(QK_SETTINGS_PROGRAM), {});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(program.exitCode(), 0);

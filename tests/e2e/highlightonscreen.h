@@ -8,6 +8,7 @@
 #include "failurescreenshot.h"
 #include "helpwindow.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -93,7 +94,7 @@ protected:
     QPoint circle(int index) const { return onScreen(circles[index].box).center(); }
 
     XServerSession session_;
-    ProgramDriver program_{session_, QStringLiteral(QK_SETTINGS_PROGRAM)};
+    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM)};
     WindowId window_ = 0;
     QPoint picture_;
     QPoint board_;

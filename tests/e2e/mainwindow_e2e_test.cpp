@@ -5,6 +5,7 @@
 #include "failurescreenshot.h"
 #include "helpwindow.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -49,7 +50,7 @@ protected:
     void SetUp() override
     {
         session_ = std::make_unique<XServerSession>();
-        program_ = std::make_unique<ProgramDriver>(*session_, QStringLiteral(QK_SETTINGS_PROGRAM));
+        program_ = std::make_unique<ProgramDriver>(*session_, TestFile(QK_SETTINGS_PROGRAM));
         window_ = program_->waitForWindow(mainWindowTitle);
         // The help window comes by itself and takes the focus; the tests
         // start once it is up.

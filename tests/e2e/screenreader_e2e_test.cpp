@@ -5,6 +5,7 @@
 // what the client saw.
 
 #include "childprocess.h"
+#include "testfile.h"
 #include "xserversession.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ protected:
     {
         const QString output = scratch_.filePath(QStringLiteral("client.out"));
         ChildProcess client(QStringLiteral("dbus-run-session"),
-                            {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), QStringLiteral(QK_ATSPI_CLIENT),
-                             QStringLiteral(QK_SETTINGS_PROGRAM)},
+                            {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), TestFile(QK_ATSPI_CLIENT),
+                             TestFile(QK_SETTINGS_PROGRAM)},
                             session_.environment(), scratch_.filePath(QStringLiteral("client.log")), output);
         exit_ = client.waitForExit(120s);
         if (exit_ == ProcessExit::stillRunning()) client.stop();

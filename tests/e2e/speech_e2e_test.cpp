@@ -7,6 +7,7 @@
 #include "helpwindow.h"
 #include "orcasession.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "xserversession.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
 
     XServerSession session_{WindowManager::metacity};
     OrcaSession orca_{session_};
-    ProgramDriver program_{session_, QStringLiteral(QK_SETTINGS_PROGRAM), {}, orca_.programSettings()};
+    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM), {}, orca_.programSettings()};
 };
 
 TEST_F(Speech, TheTourFromTheKeyboardSpeaksEveryNameStateAndChange)

@@ -6,6 +6,7 @@
 #include "failurescreenshot.h"
 #include "helpwindow.h"
 #include "programdriver.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "xserversession.h"
 
@@ -62,7 +63,7 @@ protected:
     }
 
     XServerSession session_;
-    ProgramDriver program_{session_, QStringLiteral(QK_SETTINGS_PROGRAM)};
+    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM)};
     WindowId window_ = 0;
     WindowId help_ = 0;
 };

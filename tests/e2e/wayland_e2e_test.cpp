@@ -7,6 +7,7 @@
 #include "childprocess.h"
 #include "commandrunner.h"
 #include "highlightonscreen.h"
+#include "testfile.h"
 #include "waitfor.h"
 #include "westonsession.h"
 #include "xserversession.h"
@@ -66,7 +67,7 @@ protected:
         QProcessEnvironment environment = desktop.environment();
         if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         program_ =
-            std::make_unique<ChildProcess>(QStringLiteral(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
+            std::make_unique<ChildProcess>(TestFile(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
     }
 
     WestonView waitForView(const WestonSession& desktop, const QString& title)
@@ -139,7 +140,7 @@ TEST_F(ProgramOnWayland, WithNeitherPlatformItFailsNamingBothRemedies)
     program.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
                                               QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
                                               QStringLiteral("mount --bind \"$0\" \"$1\" && exec \"$2\""),
-                                              withoutWayland, platforms, QStringLiteral(QK_SETTINGS_PROGRAM)});
+                                              withoutWayland, platforms, TestFile(QK_SETTINGS_PROGRAM)});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(program.exitCode(), 0);

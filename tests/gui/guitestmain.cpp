@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "gui/forms/application.h"
 #include "gui/forms/standardkinds.h"
+#include "support/besidethistest.h"
 #include "support/leftwindowscheck.h"
 
 int main(int argc, char** argv)
@@ -15,7 +17,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftWindowsCheck);
 #ifdef QK_TEST_SCREENS
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QK_TEST_SCREENS, 1);
+    const std::string platform = "offscreen:configfile=" + BesideThisTest(QK_TEST_SCREENS);
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 #else
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 #endif

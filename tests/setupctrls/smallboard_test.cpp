@@ -8,6 +8,7 @@
 
 #include "circleboard.h"
 #include "setupctrls/radiopanel.h"
+#include "support/besidethistest.h"
 
 #ifndef QK_SMALL_BOARD
 #error "QK_SMALL_BOARD must name the small board's description"
@@ -15,9 +16,10 @@
 
 namespace {
 
-std::string ReadText(const char* path)
+std::string ReadText(const std::string& path)
 {
     std::ifstream file(path);
+    EXPECT_TRUE(file) << "cannot read " << path;
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -28,7 +30,7 @@ struct TSmallBoard {
 
     TSmallBoard()
     {
-        form.LoadFromDescription(ReadText(QK_SMALL_BOARD));
+        form.LoadFromDescription(ReadText(BesideThisTest(QK_SMALL_BOARD)));
         shot = uitest::ShowAndPaint(form);
     }
     TBoardHighlight* Circle(const char* name) const { return static_cast<TBoardHighlight*>(form.FindComponent(name)); }

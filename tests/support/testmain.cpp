@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "app/template.h"
 #include "gui/forms/application.h"
 #include "setupctrls/setupctrls.h"
+#include "support/besidethistest.h"
 #include "support/leftwindowscheck.h"
 
 int main(int argc, char** argv)
@@ -17,7 +19,8 @@ int main(int argc, char** argv)
     ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftWindowsCheck);
 #ifdef QK_TEST_SCREENS
     // These tests need the offscreen platform's screens as the file describes them.
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QK_TEST_SCREENS, 1);
+    const std::string platform = "offscreen:configfile=" + BesideThisTest(QK_TEST_SCREENS);
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 #else
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 #endif

@@ -28,6 +28,13 @@ TRect FrameOf(const QWidget& window)
 
 bool IsNull(const TRect& r) { return r == TRect{}; }
 
+// While the window manager frames a window, Qt may see the frame window
+// before it has its size: smaller than the window it holds.
+bool Surrounds(const TRect& frame)
+{
+    return frame.Left >= 0 && frame.Top >= 0 && frame.Right >= 0 && frame.Bottom >= 0;
+}
+
 // The monitor the user works on: the one that holds the main window.
 TMonitor WorkingMonitor()
 {
@@ -401,7 +408,7 @@ void TForm::TakeBoundsFromWindow()
     const TRect frame = FrameOf(*window);
     // Until the window manager has framed it, the window's geometry says
     // nothing about its outer bounds.
-    if (IsNull(frame) && FBorderStyle != bsNone) return;
+    if ((IsNull(frame) && FBorderStyle != bsNone) || !Surrounds(frame)) return;
     const bool normal = !window->isMaximized() && !window->isMinimized();
     if (!normal) FSizedByState = true;
     if (normal && CorrectPlaceShownAt()) return;

@@ -70,7 +70,8 @@ TEST_F(GeometryOnScreen, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
             const WindowId id = program_->waitForWindow(window.title);
             ASSERT_TRUE(waitFor([&] { return program_->outerGeometry(id) == window.outer; }, 5s))
                 << "outer " << program_->outerGeometry(id).x() << "," << program_->outerGeometry(id).y() << " "
-                << program_->outerGeometry(id).width() << "x" << program_->outerGeometry(id).height();
+                << program_->outerGeometry(id).width() << "x" << program_->outerGeometry(id).height() << "\n"
+                << program_->outputLines().join(u'\n').toStdString();
             program_->waitForLine(boundsLine(window.title, window.outer));
             EXPECT_EQ(boundsLinesOf(*program_, window.title), QStringList{boundsLine(window.title, window.outer)});
         }

@@ -6,7 +6,4 @@
 
 #include "support/besidethistest.h"
 
-inline QString TestFile(const char* relativePath)
-{
-    return QString::fromStdString(BesideThisTest(relativePath));
-}
+inline QString TestFile(const char* relativePath) { return QString::fromStdString(BesideThisTest(relativePath)); }

@@ -66,8 +66,7 @@ protected:
         log_ = desktop.scratchPath(QStringLiteral("program.log"));
         QProcessEnvironment environment = desktop.environment();
         if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        program_ =
-            std::make_unique<ChildProcess>(TestFile(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
+        program_ = std::make_unique<ChildProcess>(TestFile(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
     }
 
     WestonView waitForView(const WestonSession& desktop, const QString& title)

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "gui/controls/focusrequest.h"
 #include "gui/controls/graphiccontrol.h"
@@ -299,6 +300,7 @@ void TWinControl::MoveControl(TControl* control, int index)
 
 void TWinControl::InvalidateArea(const TRect& rect)
 {
+    FPaintedAhead = false;
     if (auto* client = ClientHandle()) client->update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
 }
 
@@ -309,6 +311,7 @@ void TWinControl::UpdateNow()
 
 void TWinControl::InvalidateSurface()
 {
+    FPaintedAhead = false;
     if (FHandle) FHandle->update();
     else TControl::InvalidateSurface();
 }
@@ -393,26 +396,58 @@ TControl* TWinControl::GraphicControlAt(TPoint point) const
 void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
 {
     const double ratio = screen.device()->devicePixelRatio();
-    if (!SomeChildReadsBack(ratio)) {
-        // Nothing here reads back what lies under it: straight onto the
-        // screen, and the surface, if one was kept, goes.
-        FSurface.SetSize(0, 0);
-        PaintArea(screen, nullptr, area);
+    if (std::exchange(FPaintedAhead, false) && SurfaceFits(ratio)) {
+        screen.drawImage(QPoint(0, 0), FSurface.Image());
+    } else if (SomeChildReadsBack(ratio)) {
+        // Whatever the paint got done goes to the screen, even after an error.
+        struct TShow {
+            QPainter& Screen;
+            const QImage& Surface;
+            ~TShow() { Screen.drawImage(QPoint(0, 0), Surface); }
+        } show{screen, FSurface.Image()};
+        PaintOnSurface(area, ratio);
         return;
+    } else {
+        PaintArea(screen, nullptr, area);
     }
-    // Made at the density of the screen the window is on, and made again
-    // when it moves to a screen of another.
-    const bool remade =
-        FSurface.Width() != ClientWidth() || FSurface.Height() != ClientHeight() || FSurface.PixelRatio() != ratio;
-    FSurface.SetSize(ClientWidth(), ClientHeight(), ratio);
+    // Nothing here reads back what lies under it any more: the surface goes.
+    if (!SomeChildReadsBack(ratio)) FSurface.SetSize(0, 0);
+}
+
+void TWinControl::PaintSurfacesAhead()
+{
+    PaintAhead();
+    // A child may move or resize itself while it paints, so walk a copy.
+    const auto children = FControls;
+    for (auto* control : children)
+        if (auto* child = dynamic_cast<TWinControl*>(control); child && child->Visible() && IndexOfControl(child) >= 0)
+            child->PaintSurfacesAhead();
+}
+
+void TWinControl::PaintAhead()
+{
+    auto* client = ClientHandle();
+    if (!client || !client->isVisible()) return;
+    const double ratio = client->devicePixelRatioF();
+    if (!SomeChildReadsBack(ratio)) return;
+    PaintOnSurface(QRect(0, 0, ClientWidth(), ClientHeight()), ratio);
+    FPaintedAhead = !FSurface.Empty();
+}
+
+bool TWinControl::SurfaceFits(double pixelRatio) const
+{
+    return FSurface.Width() == ClientWidth() && FSurface.Height() == ClientHeight() &&
+           FSurface.PixelRatio() == pixelRatio;
+}
+
+// Made at the density of the screen the window is on, and made again when
+// it moves to a screen of another; a new surface holds nothing yet, so all
+// of it is painted.
+void TWinControl::PaintOnSurface(const QRegion& area, double pixelRatio)
+{
+    const bool remade = !SurfaceFits(pixelRatio);
+    FSurface.SetSize(ClientWidth(), ClientHeight(), pixelRatio);
     if (FSurface.Empty()) return;
-    // Whatever the paint got done goes to the screen, even after an error.
-    struct TShow {
-        QPainter& Screen;
-        const QImage& Surface;
-        ~TShow() { Screen.drawImage(QPoint(0, 0), Surface); }
-    } show{screen, FSurface.Image()};
-    // A new surface holds nothing yet, so all of it is painted.
     const QRect whole(0, 0, FSurface.Width(), FSurface.Height());
     QPainter painter(&FSurface.Image());
     PaintArea(painter, &FSurface.Image(), WithWholeGraphicChildren(remade ? QRegion(whole) : area));

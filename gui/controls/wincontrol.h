@@ -91,6 +91,12 @@ public:
     // which a graphic child reads back what lies under it, the window paints
     // onto a surface of its own, to read from, and puts that on the screen.
     void PaintWindow(QPainter& screen, const QRegion& area);
+    // Before a window's first frame is composed: each windowed control in
+    // it, this one first, whose paint will read back paints now, onto its
+    // surface, so that whatever its first paint does to places and menus is
+    // done before any pixel of the frame, which then shows the surface as
+    // it is.
+    void PaintSurfacesAhead();
     // The client area as last painted onto a surface; empty once a paint
     // needed none.
     const TBitmap& Surface() const { return FSurface; }
@@ -120,6 +126,9 @@ private:
     void TakeFocus();
     void DestroyHandle();
     bool SomeChildReadsBack(double pixelRatio) const;
+    bool SurfaceFits(double pixelRatio) const;
+    void PaintAhead();
+    void PaintOnSurface(const QRegion& area, double pixelRatio);
     QRegion WithWholeGraphicChildren(QRegion area) const;
     void PaintArea(QPainter& painter, const QImage* surface, const QRegion& area);
     void PaintSelf(QPainter& painter, const QImage* surface);
@@ -134,4 +143,5 @@ private:
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
     TBitmap FSurface;
+    bool FPaintedAhead = false; // the surface holds the whole client, painted since the last invalidation
 };

@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include <utility>
+
 #include "gui/controls/paintwidget.h"
 #include "gui/core/guardedcall.h"
 #include "gui/forms/form.h"
@@ -66,20 +68,21 @@ void TFormWindow::ActivateWhenShown()
         activateWindow();
         return;
     }
-    if (!FActivationPending) handle->installEventFilter(this);
     FActivationPending = true;
 }
 
 bool TFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FClient && event->type() == QEvent::Paint) FAwaitsPaint = false;
-    if (FActivationPending && watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        FActivationPending = false;
-        watched->removeEventFilter(this);
-        activateWindow();
-    }
+    // Seen before Qt composes the frame the window is exposed with.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) Exposed();
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormWindow::Exposed()
+{
+    if (std::exchange(FFirstFramePending, false) && FForm) RunGuarded([&] { FForm->PaintSurfacesAhead(); });
+    if (std::exchange(FActivationPending, false)) activateWindow();
 }
 
 bool TFormWindow::event(QEvent* event)
@@ -87,10 +90,13 @@ bool TFormWindow::event(QEvent* event)
     if (event->type() == QEvent::Show) {
         FAwaitsPaint = true;
         FPaintWait.start();
+        FFirstFramePending = true;
+        // A window given new flags has a new native window to watch.
+        if (auto* handle = windowHandle()) handle->installEventFilter(this);
     }
-    if (event->type() == QEvent::Hide && FActivationPending) {
+    if (event->type() == QEvent::Hide) {
         FActivationPending = false;
-        if (windowHandle()) windowHandle()->removeEventFilter(this);
+        FFirstFramePending = false;
     }
     bool handled = false;
     if (FForm) RunGuarded([&] { handled = FForm->HandleWindowEvent(event); });

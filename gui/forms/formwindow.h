@@ -34,11 +34,14 @@ protected:
 
 private:
     void LayOut();
+    // The window is on the screen: its first frame is about to be composed.
+    void Exposed();
 
     TForm* FForm;
     QWidget* FClient;
     QMenuBar* FMenuBar = nullptr;
     bool FAwaitsPaint = false;
     bool FActivationPending = false;
+    bool FFirstFramePending = false; // shown, and not yet exposed since
     QTimer FPaintWait;
 };

@@ -54,6 +54,9 @@ QK_TEST_PACKAGES=(
   # what a blind user hears: the Orca screen reader, its speech sent to a
   # null audio output (speech-dispatcher's libao output)
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+  # the drawings of a window as the X server reports them (DAMAGE), for
+  # the first frame's test and scripts/bench
+  python3-xlib
   # fonts, so text renders the same everywhere
   fonts-dejavu-core fonts-liberation
   # the validators of the menu entry and the AppStream metainfo

@@ -2,23 +2,28 @@
 
 Whole-process start-up and peak memory are measured on a private Xvfb display
 with openbox, at Qt's scale factor 1 and again at 2 on a screen twice the
-size (the program against the floor at the same scale): the program and the floor (bench/startupfloor) run with
-QK_STARTUP_MARKS=1 and print "startup-mark <name>" lines; the time from
-starting the process to each line's arrival is the figure. Peak memory is
-VmHWM from /proc/<pid>/status at the last mark. The in-process figures come
-from the Google Benchmark binary's JSON output.
+size (the program against the floor at the same scale). Start-up is what the
+user sees: framewatch.py follows each window's drawings through the X DAMAGE
+extension, and the figure is the time from starting the process to the main
+window's last drawing before the help window maps (the floor's, bench/
+startupfloor's, last drawing before it stays quiet), and to the help window's
+first drawing. The marks the program prints with QK_STARTUP_MARKS=1 stand in
+a second table, for comparison. Peak memory is VmHWM from /proc/<pid>/status
+once the watch has ended. The in-process figures come from the Google
+Benchmark binary's JSON output.
 """
 
 import argparse
 import json
 import os
-import select
 import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import framewatch
 
 DISPLAYS = range(200, 300)
 SERVER_TIMEOUT = 20.0
@@ -124,41 +129,30 @@ def peak_memory_kib(pid):
     die(f"no VmHWM in /proc/{pid}/status")
 
 
-def read_marks(process, marks, command):
-    """Times from process start to each awaited mark line, in ms."""
-    times, pending, buffer = {}, set(marks), b""
-    deadline = time.monotonic() + RUN_TIMEOUT
-    while pending:
-        if process.poll() is not None:
-            die(f"`{' '.join(command)}` ended with status {process.returncode} before printing {sorted(pending)}")
-        if time.monotonic() > deadline:
-            die(f"`{' '.join(command)}` printed no {sorted(pending)} within {RUN_TIMEOUT:.0f} s")
-        if select.select([process.stdout], [], [], 0.1)[0]:
-            buffer += os.read(process.stdout.fileno(), 4096)
-            while b"\n" in buffer:
-                line, buffer = buffer.split(b"\n", 1)
-                name = line.decode(errors="replace").removeprefix("startup-mark ").strip()
-                if name in pending:
-                    times[name] = (time.monotonic() - process.started) * 1000
-                    pending.discard(name)
+# The floor draws its window once or twice within a few milliseconds; this
+# long without a drawing, it has drawn its last.
+FLOOR_QUIET_MS = 300
+
+
+def run_once(session, command, scale, floor):
+    env = dict(session.env, QK_STARTUP_MARKS="1", QT_SCALE_FACTOR=str(scale))
+    memory = {}
+    try:
+        result = framewatch.watch(command, env=env, quiet=FLOOR_QUIET_MS if floor else None, timeout=RUN_TIMEOUT,
+                                  before_stop=lambda pid: memory.update(kib=peak_memory_kib(pid)))
+    except framewatch.WatchError as error:
+        die(str(error))
+    if not floor and result.other_drawn is None:
+        die(f"`{' '.join(command)}` showed no help window")
+    times = {"main window final": result.final, "peak memory": memory["kib"]}
+    if not floor:
+        times["help window drawn"] = result.other_drawn
+    times.update({f"mark {name}": when for name, when in result.marks.items()})
     return times
 
 
-def run_once(session, command, marks, scale):
-    env = dict(session.env, QK_STARTUP_MARKS="1", QT_SCALE_FACTOR=str(scale))
-    started = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    process.started = started
-    try:
-        times = read_marks(process, marks, command)
-        times["peak memory"] = peak_memory_kib(process.pid)
-        return times
-    finally:
-        stop(process)
-
-
-def repeat(session, command, marks, runs, scale):
-    results = [run_once(session, command, marks, scale) for _ in range(runs)]
+def repeat(session, command, runs, scale, floor=False):
+    results = [run_once(session, command, scale, floor) for _ in range(runs)]
     return {key: [result[key] for result in results] for key in results[0]}
 
 
@@ -208,21 +202,35 @@ class Table:
 
 def startup_rows(table, runs):
     """runs maps a scale to the program's and the floor's figures at it."""
-    def pair(scale, figure, pick, floor_figure="main-window-painted"):
+    def pair(scale, figure, pick, floor_figure="main window final"):
         program, floor = runs[scale]
         return pick(program[figure]), pick(floor[floor_figure])
 
     for name, pick in (("min", min), ("median", statistics.median)):
         for what, figure, goal, limit in (
-                ("main window painted", "main-window-painted", "<= 1.15x floor", lambda floor: 1.15 * floor),
-                # The help window comes 100 ms after the build, which follows
-                # the first paint; 15 ms more for the build and its own paint.
-                ("help window shown", "help-window-shown", "<= 1.15x floor + 115 ms",
+                ("main window final", "main window final", "<= 1.1x floor", lambda floor: 1.1 * floor),
+                # The help window comes 100 ms after the header is built at
+                # the first idle moment; 15 ms more for the build and its paint.
+                ("help window drawn", "help window drawn", "<= 1.15x floor + 115 ms",
                  lambda floor: 1.15 * floor + 115)):
             table.add(f"start-up to {what}, {name}", *pair(1, figure, pick), "ms", goal, limit,
                       pair(2, figure, pick))
     peak = {scale: pair(scale, "peak memory", lambda kib: max(kib) / 1024, "peak memory") for scale in runs}
-    table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.2x floor", lambda floor: 1.2 * floor, peak[2])
+    table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.15x floor", lambda floor: 1.15 * floor,
+              peak[2])
+
+
+def mark_rows(table, runs):
+    """The mark the program and the floor print at their first idle moment,
+    medians: where it stands beside the drawings the X server reported."""
+    cells = []
+    for scale in (1, 2):
+        program, floor = runs[scale]
+        figure = "mark main-window-painted"
+        if figure not in program or figure not in floor:
+            die(f"no main-window-painted mark at scale {scale}")
+        cells.append((statistics.median(program[figure]), statistics.median(floor[figure])))
+    table.add("mark: main window painted, median", *cells[0], "ms", at_scale_2=cells[1])
 
 
 def benchmark_rows(table, times):
@@ -270,8 +278,8 @@ def main():
     for scale, size in ((1, "1280x1024"), (2, "2560x2048")):
         with tempfile.TemporaryDirectory(prefix="qk-bench-") as scratch, XSession(scratch, size) as session:
             print(f"==> start-up at scale {scale}, {args.runs} runs each, on {session.env['DISPLAY']}", flush=True)
-            floor = repeat(session, [args.floor, args.picture], ["main-window-painted"], args.runs, scale)
-            program = repeat(session, [args.program], ["main-window-painted", "help-window-shown"], args.runs, scale)
+            floor = repeat(session, [args.floor, args.picture], args.runs, scale, floor=True)
+            program = repeat(session, [args.program], args.runs, scale)
             runs[scale] = (program, floor)
     print("==> in-process benchmarks", flush=True)
     times = run_benchmarks(args.benchmarks)
@@ -280,6 +288,10 @@ def main():
     startup_rows(table, runs)
     benchmark_rows(table, times)
     table.print()
+    print()
+    marks = Table()
+    mark_rows(marks, runs)
+    marks.print()
     if table.missed:
         print(f"{table.missed} goal(s) missed")
     return 0

@@ -1,28 +1,33 @@
-"""Starts a program on the X display in DISPLAY and follows what its windows
-put on the screen, through the X DAMAGE extension: every drawing of each
-top-level window, as the X server reports it, timed from the program's start.
+"""Starts a program on an X display and follows what its windows put on the
+screen, through the X DAMAGE extension: every drawing of its windows, as
+the X server reports it, timed from the program's start.
 
 Each window gets its damage as it is created (as a child of the root, before
 the window manager frames it), so even its first drawing is seen. The first
-window to be mapped is the main window. The watch ends when a second window
-maps (the program's help window, say), or, with --quiet MS, once the main
-window has drawn and then drawn nothing for MS milliseconds; then the program
-is stopped. With --frames DIR each drawing of the main window is also kept as
-DIR/frame-NNN.ppm, read with the server grabbed so that the program cannot
-draw while it is read.
+of the program's windows to be mapped is the main window. The watch ends
+when a second window has mapped and drawn (the program's help window, say),
+or, with a quiet time, once the main window has drawn and then drawn nothing
+for that long; then the program is stopped. Frames of the main window can be
+kept as PPM pictures, each read with the server grabbed from before the
+events that report the drawing are read until the picture is, so that it is
+the picture those events left. Lines the program prints that start with
+"startup-mark " are timed as they arrive.
 
-Prints one line per fact, times in milliseconds from the program's start:
-  drawn <ms> [frame file]        a drawing of the main window
+As a command it prints one line per fact, times in milliseconds from the
+program's start, and exits non-zero, saying why, when the program ends first
+or nothing ends the watch in time:
   mapped <ms> <window title>     a window mapped; the first is the main window
-  final <ms>                     the main window's last drawing seen
-Exits non-zero, saying why, when the program ends first or nothing happens
-within the time allowed.
+  drawn <ms> [frame file]        a drawing of the main window
+  other-drawn <ms>               the second window's first drawing
+  mark <ms> <name>               a start-up mark the program printed
+  final <ms>                     the main window's last drawing before the second window mapped
 
 Usage: framewatch.py [--frames DIR] [--quiet MS] [--timeout S] -- PROGRAM [ARGS...]
 """
 
 import argparse
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -31,20 +36,36 @@ import time
 from Xlib import X, display as xdisplay
 from Xlib.ext import damage
 
+MARK = b"startup-mark "
 
-def die(message):
-    print(f"framewatch: {message}", file=sys.stderr, flush=True)
-    sys.exit(1)
+
+class WatchError(Exception):
+    pass
+
+
+class Result:
+    def __init__(self):
+        self.mapped = []    # (ms, title), the main window first
+        self.drawings = []  # ms of each drawing of the main window, before a second window mapped
+        self.frames = []    # the kept picture of each drawing, when frames are kept
+        self.other_drawn = None
+        self.marks = {}     # name: ms
+
+    @property
+    def final(self):
+        return self.drawings[-1]
 
 
 class Watch:
-    def __init__(self, connection, frames):
+    def __init__(self, connection, frames, result):
         self.connection = connection
         self.frames = frames
+        self.result = result
         self.root = connection.screen().root
+        self.damage_event = connection.extension_event.DamageNotify
         self.watched = set()
         self.main = None
-        self.drawings = []
+        self.other = None
         self.started = None
         self.pid = None
 
@@ -59,20 +80,7 @@ class Watch:
         self.watched.add(window.id)
         # Mapped already, while this watch was busy: its map was not seen.
         if window.get_attributes().map_state != X.IsUnmapped:
-            return self.mapped(window)
-        return None
-
-    def mapped(self, window):
-        """Returns the title of a window other than the main one that mapped."""
-        if not self.owned(window):
-            return None
-        title = self.title(window)
-        print(f"mapped {self.now():.1f} {title}", flush=True)
-        if self.main is None:
-            self.main = window
-        elif window.id != self.main.id:
-            return title
-        return None
+            self.mapped(window)
 
     def owned(self, window):
         """Whether the program made the window, not the window manager."""
@@ -83,102 +91,144 @@ class Watch:
         name = window.get_full_text_property(self.connection.intern_atom("_NET_WM_NAME"))
         return name or window.get_wm_name() or ""
 
-    def keep_frame(self, window):
-        geometry = window.get_geometry()
-        pixels = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+    def mapped(self, window):
+        if self.other is not None or not self.owned(window):
+            return
+        if self.main is None:
+            self.main = window
+        elif window.id == self.main.id:
+            return
+        else:
+            self.other = window
+        self.result.mapped.append((self.now(), self.title(window)))
+
+    def keep_frame(self):
+        geometry = self.main.get_geometry()
+        pixels = self.main.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
         rgb = bytearray(geometry.width * geometry.height * 3)
         rgb[0::3], rgb[1::3], rgb[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
-        path = os.path.join(self.frames, f"frame-{len(self.drawings):03d}.ppm")
+        path = os.path.join(self.frames, f"frame-{len(self.result.drawings):03d}.ppm")
         with open(path, "wb") as file:
             file.write(b"P6\n%d %d\n255\n" % (geometry.width, geometry.height))
             file.write(rgb)
         return path
 
-    def handle(self, event):
-        """Returns the title of a window other than the main one that mapped."""
-        if event.type == X.CreateNotify and event.parent == self.root and not event.override:
-            return self.follow(event.window)
-        if event.type == X.MapNotify and event.window.id in self.watched:
-            return self.mapped(event.window)
-        return None
+    def read_events(self):
+        """Reads what the server has said; notes the main window's drawing
+        once, as one frame."""
+        drawn = False
+        while self.connection.pending_events():
+            event = self.connection.next_event()
+            if event.type == X.CreateNotify and event.parent == self.root and not event.override:
+                self.follow(event.window)
+            elif event.type == X.MapNotify and event.window.id in self.watched:
+                self.mapped(event.window)
+            elif event.type == self.damage_event:
+                if self.other is not None and event.drawable.id == self.other.id and self.result.other_drawn is None:
+                    self.result.other_drawn = self.now()
+                drawn = drawn or (self.other is None and self.main is not None and event.drawable.id == self.main.id)
+        if drawn:
+            when = self.now()
+            if self.frames:
+                self.result.frames.append(self.keep_frame())
+            self.result.drawings.append(when)
 
-    def drawn(self):
-        when = self.now()
-        frame = f" {self.keep_frame(self.main)}" if self.frames else ""
-        self.drawings.append(when)
-        print(f"drawn {when:.1f}{frame}", flush=True)
+    def look(self):
+        # Grabbed, the program cannot draw between the events and the picture.
+        if not self.frames:
+            self.read_events()
+            return
+        self.connection.grab_server()
+        self.connection.sync()
+        try:
+            self.read_events()
+        finally:
+            self.connection.ungrab_server()
+            self.connection.flush()
 
 
-def watch(arguments):
-    connection = xdisplay.Display()
+def read_marks(program, result, buffer, now):
+    data = os.read(program.stdout.fileno(), 4096)
+    buffer += data
+    while b"\n" in buffer:
+        line, buffer = buffer.split(b"\n", 1)
+        if line.startswith(MARK):
+            result.marks[line[len(MARK):].decode(errors="replace").strip()] = now
+    return buffer, bool(data)
+
+
+def watch(command, env=None, frames=None, quiet=None, timeout=60, before_stop=None):
+    """Runs command and returns a Result; before_stop(pid) is called while
+    the program still runs, once the watch has ended."""
+    display_name = (env or os.environ).get("DISPLAY")
+    connection = xdisplay.Display(display_name)
     if not connection.has_extension("DAMAGE"):
-        die("the X server has no DAMAGE extension")
+        raise WatchError(f"the X server on {display_name} has no DAMAGE extension")
     connection.damage_query_version()
-    damage_event = connection.extension_event.DamageNotify
-    session = Watch(connection, arguments.frames)
+    result = Result()
+    session = Watch(connection, frames, result)
     session.root.change_attributes(event_mask=X.SubstructureNotifyMask)
     connection.sync()
 
     session.started = time.monotonic()
-    program = subprocess.Popen(arguments.program)
+    program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE)
     session.pid = program.pid
-    deadline = time.monotonic() + arguments.timeout
+    deadline = session.started + timeout
+    buffer, output_open = b"", True
     try:
         while True:
             if program.poll() is not None:
-                die(f"{arguments.program[0]} ended with status {program.returncode} while watched")
+                raise WatchError(f"{command[0]} ended with status {program.returncode} while watched")
             if time.monotonic() > deadline:
-                die(f"nothing ended the watch within {arguments.timeout} s")
-            quiet = arguments.quiet and session.drawings and session.now() - session.drawings[-1] > arguments.quiet
-            if quiet:
+                raise WatchError(f"nothing ended the watch of {command[0]} within {timeout} s")
+            if session.other is not None and result.other_drawn is not None:
                 break
-            if not connection.pending_events():
-                time.sleep(0.001)
-                continue
-            # Everything the server has said so far, then one look at the
-            # window: drawings reported together are one frame. Frames are
-            # read with the server grabbed, from before the events are read
-            # to after the window is, so that the picture is the one those
-            # events left. What the main window draws after another window
-            # mapped does not count.
-            if arguments.frames:
-                connection.grab_server()
-                connection.sync()
-            try:
-                drawn, other = False, None
-                while connection.pending_events() and other is None:
-                    event = connection.next_event()
-                    if event.type == damage_event:
-                        drawn = drawn or (session.main is not None and event.drawable.id == session.main.id)
-                    else:
-                        other = session.handle(event)
-                if drawn and other is None:
-                    session.drawn()
-            finally:
-                if arguments.frames:
-                    connection.ungrab_server()
-                    connection.flush()
-            if other is not None:
+            if quiet and result.drawings and session.now() - result.drawings[-1] > quiet:
                 break
+            sources = [connection] + ([program.stdout] if output_open else [])
+            ready = select.select(sources, [], [], 0.01)[0]
+            if program.stdout in ready:
+                buffer, output_open = read_marks(program, result, buffer, session.now())
+            if connection.pending_events():
+                session.look()
+        if before_stop:
+            before_stop(program.pid)
     finally:
         program.send_signal(signal.SIGTERM)
         try:
             program.wait(10)
         except subprocess.TimeoutExpired:
             program.kill()
-    if not session.drawings:
-        die("the main window never drew")
-    print(f"final {session.drawings[-1]:.1f}", flush=True)
+            program.wait()
+        connection.close()
+    if not result.drawings:
+        raise WatchError(f"the main window of {command[0]} never drew")
+    return result
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--frames", help="keep each drawing of the main window as a PPM file here")
+    parser.add_argument("--frames", help="keep each drawing of the main window as a PPM picture here")
     parser.add_argument("--quiet", type=float, help="end once the main window drew nothing for this many ms")
     parser.add_argument("--timeout", type=float, default=60, help="seconds before the watch gives up")
     parser.add_argument("program", nargs="+")
-    watch(parser.parse_args())
+    arguments = parser.parse_args()
+    try:
+        result = watch(arguments.program, frames=arguments.frames, quiet=arguments.quiet, timeout=arguments.timeout)
+    except WatchError as error:
+        print(f"framewatch: {error}", file=sys.stderr, flush=True)
+        return 1
+    for when, title in result.mapped:
+        print(f"mapped {when:.1f} {title}")
+    for index, when in enumerate(result.drawings):
+        print(f"drawn {when:.1f}" + (f" {result.frames[index]}" if result.frames else ""))
+    if result.other_drawn is not None:
+        print(f"other-drawn {result.other_drawn:.1f}")
+    for name, when in result.marks.items():
+        print(f"mark {when:.1f} {name}")
+    print(f"final {result.final:.1f}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -69,9 +69,9 @@ TRingRenderer::TRingRenderer(int width, int height, TColor color)
     }
 }
 
-void TRingRenderer::Render(std::span<const TRingLook> looks) const { Run(looks, true); }
+void TRingRenderer::Render(std::span<const TRingLook> looks) const { Run(looks, TWay::InBlocks); }
 
-void TRingRenderer::RenderPlain(std::span<const TRingLook> looks) const { Run(looks, false); }
+void TRingRenderer::RenderPlain(std::span<const TRingLook> looks) const { Run(looks, TWay::PixelByPixel); }
 
 std::vector<TRingRenderer::TPass> TRingRenderer::Passes(std::span<const TRingLook> looks) const
 {
@@ -87,12 +87,14 @@ std::vector<TRingRenderer::TPass> TRingRenderer::Passes(std::span<const TRingLoo
     return passes;
 }
 
-void TRingRenderer::Run(std::span<const TRingLook> looks, bool inBlocks) const
+void TRingRenderer::Run(std::span<const TRingLook> looks, TWay way) const
 {
     auto passes = Passes(looks);
     // The blocks' rounding takes blends within a byte's range, which levels
     // from 0 to 1 keep them in; any other level goes the plain way.
-    inBlocks &= std::ranges::all_of(passes, [](const TPass& p) { return p.Look.Level >= 0 && p.Look.Level <= 1; });
+    const bool inBlocks = way == TWay::InBlocks && std::ranges::all_of(passes, [](const TPass& p) {
+                              return p.Look.Level >= 0 && p.Look.Level <= 1;
+                          });
     for (int r = 0; r < FHeight && !passes.empty(); ++r) {
         const float y = static_cast<float>(r * static_cast<double>(FStepY) - 1.0);
         const double rowSquare = static_cast<double>(y) * y;

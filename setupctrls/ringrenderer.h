@@ -45,7 +45,8 @@ private:
 
     // The looks whose images hold the ring, ready for their passes.
     std::vector<TPass> Passes(std::span<const TRingLook> looks) const;
-    void Run(std::span<const TRingLook> looks, bool inBlocks) const;
+    enum class TWay : unsigned char { InBlocks, PixelByPixel };
+    void Run(std::span<const TRingLook> looks, TWay way) const;
     // Blends whole blocks of four pixels from the row's start, into every
     // look at once; returns the columns done (none without SSE2).
     int BlendBlocks(std::span<const TPass> passes, double rowSquare) const;

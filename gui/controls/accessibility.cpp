@@ -15,7 +15,7 @@ void SendEvent(QAccessibleInterface* part, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
-void Send(QAccessibleInterface* part, TAccessibleChange change)
+void Send(TWindowlessAccessible* part, TAccessibleChange change)
 {
     switch (change) {
     case acNameChanged: SendEvent(part, QAccessible::NameChanged); break;
@@ -28,8 +28,8 @@ void Send(QAccessibleInterface* part, TAccessibleChange change)
         break;
     }
     case acFocused: SendEvent(part, QAccessible::Focus); break;
-    case acShown: SendEvent(part, QAccessible::ObjectShow); break;
-    case acHidden: SendEvent(part, QAccessible::ObjectHide); break;
+    case acShown: part->AnnounceComing(QAccessible::ObjectShow); break;
+    case acHidden: part->AnnounceComing(QAccessible::ObjectHide); break;
     }
 }
 

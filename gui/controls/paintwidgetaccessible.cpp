@@ -57,7 +57,7 @@ void TPaintWidgetAccessible::ForgetPart(const TControl& control)
     FParts.erase(it);
     auto* part = Kept(id, control);
     if (!part) return;
-    part->AnnounceGone();
+    part->AnnounceComing(QAccessible::ObjectDestroyed);
     QAccessible::deleteAccessibleInterface(id);
 }
 

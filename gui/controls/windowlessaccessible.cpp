@@ -30,7 +30,7 @@ TControl* TWindowlessAccessible::Control() const
 {
     const TWinControl* parent = FWidget ? TWinControl::FromHandle(FWidget) : nullptr;
     if (!parent || parent->IndexOfControl(FControl) < 0) return nullptr;
-    return FGoing || Exposed(*FControl) ? FControl : nullptr;
+    return FTelling || Exposed(*FControl) ? FControl : nullptr;
 }
 
 bool TWindowlessAccessible::Shows(const QWidget* widget, const TControl& control) const
@@ -38,13 +38,13 @@ bool TWindowlessAccessible::Shows(const QWidget* widget, const TControl& control
     return FWidget == widget && FControl == &control;
 }
 
-void TWindowlessAccessible::AnnounceGone()
+void TWindowlessAccessible::AnnounceComing(QAccessible::Event type)
 {
     if (!QAccessible::isActive()) return;
-    FGoing = true;
-    QAccessibleEvent event(this, QAccessible::ObjectDestroyed);
+    FTelling = true;
+    QAccessibleEvent event(this, type);
     QAccessible::updateAccessibility(&event);
-    FGoing = false;
+    FTelling = false;
 }
 
 QWindow* TWindowlessAccessible::window() const { return FWidget ? FWidget->window()->windowHandle() : nullptr; }

@@ -28,9 +28,10 @@ public:
     TControl* Control() const;
     // Whether this is the part of `control` on `widget`'s window.
     bool Shows(const QWidget* widget, const TControl& control) const;
-    // Tells screen readers, when any listens, that the part goes with its
-    // control, which still stands on the window.
-    void AnnounceGone();
+    // Tells screen readers, when any listens, that the part appeared,
+    // disappeared or goes (`type` says which) while its control stands on
+    // the window.
+    void AnnounceComing(QAccessible::Event type);
 
     bool isValid() const override { return Control() != nullptr; }
     QWindow* window() const override;
@@ -48,8 +49,8 @@ public:
 private:
     QPointer<QWidget> FWidget; // the parent's client widget, a TPaintWidget
     TControl* FControl;        // checked against the parent's children before each use
-    // The part is being told gone: it answers for its control even when a
-    // control being freed no longer gives its role, since screen readers
-    // drop the news of a part that is not valid.
-    bool FGoing = false;
+    // The part's coming or going is being told: it answers for its control
+    // even when the control is hidden, or being freed and no longer gives
+    // its role, since screen readers drop the news of a part not valid.
+    bool FTelling = false;
 };

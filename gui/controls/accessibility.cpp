@@ -46,8 +46,8 @@ TPaintWidgetAccessible* InterfaceOf(TPaintWidget& widget)
 }
 
 // Whether screen readers are to hear of the change: a control coming or
-// going is news only on a window on the screen, and a hidden one was seen
-// before it was hidden.
+// going is news only on a window on the screen, and one just hidden was
+// seen until now if it has a role.
 bool Newsworthy(const TControl& control, TAccessibleChange change, const QWidget& widget)
 {
     switch (change) {

@@ -22,7 +22,7 @@ TPaintWidgetAccessible::TPaintWidgetAccessible(TPaintWidget* widget) : QAccessib
 TPaintWidgetAccessible::~TPaintWidgetAccessible()
 {
     for (const auto& [control, id] : FParts)
-        if (Kept(id, *control)) QAccessible::deleteAccessibleInterface(id);
+        if (Kept(id, control)) QAccessible::deleteAccessibleInterface(id);
 }
 
 TPaintWidgetAccessible* TPaintWidgetAccessible::WithParts(QWidget& widget)
@@ -33,7 +33,7 @@ TPaintWidgetAccessible* TPaintWidgetAccessible::WithParts(QWidget& widget)
     return owner && owner->widget() == &widget ? owner : nullptr;
 }
 
-TWindowlessAccessible* TPaintWidgetAccessible::Kept(QAccessible::Id id, const TControl& control) const
+TWindowlessAccessible* TPaintWidgetAccessible::Kept(QAccessible::Id id, const TControl* control) const
 {
     auto* part = dynamic_cast<TWindowlessAccessible*>(QAccessible::accessibleInterface(id));
     return part && part->Shows(widget(), control) ? part : nullptr;
@@ -42,7 +42,7 @@ TWindowlessAccessible* TPaintWidgetAccessible::Kept(QAccessible::Id id, const TC
 TWindowlessAccessible* TPaintWidgetAccessible::Part(TControl& control) const
 {
     if (const auto it = FParts.find(&control); it != FParts.end())
-        if (auto* kept = Kept(it->second, control)) return kept;
+        if (auto* kept = Kept(it->second, &control)) return kept;
     auto* made = new TWindowlessAccessible(Widget(), control);
     FParts[&control] = QAccessible::registerAccessibleInterface(made);
     widget()->setProperty(kPartsOwnerId, QAccessible::uniqueId(const_cast<TPaintWidgetAccessible*>(this)));
@@ -55,7 +55,7 @@ void TPaintWidgetAccessible::ForgetPart(const TControl& control)
     if (it == FParts.end()) return;
     const QAccessible::Id id = it->second;
     FParts.erase(it);
-    auto* part = Kept(id, control);
+    auto* part = Kept(id, &control);
     if (!part) return;
     part->AnnounceComing(QAccessible::ObjectDestroyed);
     QAccessible::deleteAccessibleInterface(id);

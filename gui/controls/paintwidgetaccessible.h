@@ -43,8 +43,9 @@ private:
     TPaintWidget& Widget() const;
     TWinControl* Control() const;
     std::vector<TControl*> Windowless() const;
-    // The part Qt still keeps under `id`, when it is the one of `control`.
-    TWindowlessAccessible* Kept(QAccessible::Id id, const TControl& control) const;
+    // The part Qt still keeps under `id`, when it is the one of `control`
+    // (which may be gone: it is only compared).
+    TWindowlessAccessible* Kept(QAccessible::Id id, const TControl* control) const;
 
     // The id each part is kept under in Qt's cache, by its control.
     mutable std::unordered_map<const TControl*, QAccessible::Id> FParts;

@@ -33,9 +33,9 @@ TControl* TWindowlessAccessible::Control() const
     return FTelling || Exposed(*FControl) ? FControl : nullptr;
 }
 
-bool TWindowlessAccessible::Shows(const QWidget* widget, const TControl& control) const
+bool TWindowlessAccessible::Shows(const QWidget* widget, const TControl* control) const
 {
-    return FWidget == widget && FControl == &control;
+    return FWidget == widget && FControl == control;
 }
 
 void TWindowlessAccessible::AnnounceComing(QAccessible::Event type)

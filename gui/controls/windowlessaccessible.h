@@ -27,7 +27,7 @@ public:
     // The control, while it stands on the window; null once it is gone.
     TControl* Control() const;
     // Whether this is the part of `control` on `widget`'s window.
-    bool Shows(const QWidget* widget, const TControl& control) const;
+    bool Shows(const QWidget* widget, const TControl* control) const;
     // Tells screen readers, when any listens, that the part appeared,
     // disappeared or goes (`type` says which) while its control stands on
     // the window.

@@ -15,6 +15,8 @@ enum TAccessibleChange : unsigned char {
     acNameChanged,  // the control's name, a label's caption, is new
     acStateChanged, // its checked state
     acFocused,      // it took the keyboard focus
+    acShown,        // it appeared on a shown window: made visible, or put there
+    acHidden,       // it was hidden on a shown window
 };
 
 // Tells screen readers, when any listens, that a windowless control changed.
@@ -23,6 +25,6 @@ void AnnounceAccessibleChange(TControl& control, TAccessibleChange change);
 // beside the control the user works with: `text` is spoken as a notice of
 // the window that shows `control`. Notices made together are spoken as one.
 void AnnounceAccessibleNotice(TControl& control, const std::string& text);
-// A windowless control leaves its parent's window, or is freed: what screen
-// readers hold of it goes too.
+// A windowless control leaves its parent's window, or is freed: screen
+// readers are told, and what they hold of it goes too.
 void ForgetAccessible(const TControl& control);

@@ -53,6 +53,7 @@ void TComboBox::SetStyle(TComboBoxStyle value)
     if (auto* box = Box()) {
         ApplyStyle(*box);
         FillWidget();
+        UpdateNameHolders();
     }
 }
 
@@ -73,23 +74,25 @@ void TComboBox::SetDropDownCount(int value)
 void TComboBox::HandleCreated()
 {
     FillWidget();
-    UpdateNameLabel();
+    UpdateNameHolders();
 }
 
 void TComboBox::SetAccessibleName(const std::string& value)
 {
     TWinControl::SetAccessibleName(value);
-    UpdateNameLabel();
+    UpdateNameHolders();
 }
 
 // A label beside the box is what Qt reports as the box's label; hidden, it
-// paints nothing.
-void TComboBox::UpdateNameLabel()
+// paints nothing. The edit field of a box the user types in is a part of
+// its own to a screen reader: it takes the box's name too.
+void TComboBox::UpdateNameHolders()
 {
     auto* box = Box();
     if (!box || !box->parentWidget()) return;
     auto* label = NameLabel();
     const auto name = QString::fromStdString(AccessibleNameSet());
+    if (auto* edit = box->lineEdit()) edit->setAccessibleName(name);
     if (name.isEmpty()) {
         delete label;
         return;

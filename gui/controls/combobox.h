@@ -49,8 +49,9 @@ private:
     void UserEdited(const std::string& text);
     void Changed();
     // Screen readers take a combo box's text as its name; its own name
-    // reaches them as the label of the box, a label that is never shown.
-    void UpdateNameLabel();
+    // reaches them as the label of the box, a label that is never shown,
+    // and as the name of the field the user types in.
+    void UpdateNameHolders();
     QLabel* NameLabel() const;
 
     // The context of what the box hears from its widget. It goes with the

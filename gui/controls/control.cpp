@@ -109,6 +109,7 @@ void TControl::SetVisible(bool value)
     FVisible = value;
     VisibleChanged();
     if (value && Showing()) InvalidateSurface();
+    AnnounceAccessible(value ? acShown : acHidden);
 }
 
 bool TControl::Showing() const

@@ -1,10 +1,8 @@
 #include "gui/controls/paintwidget.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "gui/controls/paintwidgetaccessible.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/guardedcall.h"
 
@@ -12,9 +10,6 @@ TPaintWidget::TPaintWidget(TWinControl* control, QWidget* parent) : QWidget(pare
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
-    // Before Qt's accessibility first asks after one of these widgets.
-    static const bool factoryInstalled = (QAccessible::installFactory(&TPaintWidgetAccessible::Factory), true);
-    (void)factoryInstalled;
 }
 
 void TPaintWidget::paintEvent(QPaintEvent* event)

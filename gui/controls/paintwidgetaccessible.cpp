@@ -7,13 +7,58 @@
 #include "gui/controls/wincontrol.h"
 #include "gui/controls/windowlessaccessible.h"
 
+namespace {
+
+// The widget's property that names the interface holding its parts, so
+// that a control leaving finds it without making one.
+constexpr const char* kPartsOwnerId = "qkAccessiblePartsOwner";
+
+} // namespace
+
 TPaintWidgetAccessible::TPaintWidgetAccessible(TPaintWidget* widget) : QAccessibleWidget(widget) {}
 
-// TPaintWidget has no meta-object of its own: Qt asks under "QWidget".
-QAccessibleInterface* TPaintWidgetAccessible::Factory(const QString&, QObject* object)
+// Qt deletes this with the widget or as the program ends; a part Qt
+// deleted first is passed over, and so is whatever took its id since.
+TPaintWidgetAccessible::~TPaintWidgetAccessible()
 {
-    auto* widget = dynamic_cast<TPaintWidget*>(object);
-    return widget ? new TPaintWidgetAccessible(widget) : nullptr;
+    for (const auto& [control, id] : FParts)
+        if (Kept(id, control)) QAccessible::deleteAccessibleInterface(id);
+}
+
+TPaintWidgetAccessible* TPaintWidgetAccessible::WithParts(QWidget& widget)
+{
+    const auto id = widget.property(kPartsOwnerId);
+    if (!id.isValid()) return nullptr;
+    auto* owner = dynamic_cast<TPaintWidgetAccessible*>(QAccessible::accessibleInterface(id.toUInt()));
+    return owner && owner->widget() == &widget ? owner : nullptr;
+}
+
+TWindowlessAccessible* TPaintWidgetAccessible::Kept(QAccessible::Id id, const TControl* control) const
+{
+    auto* part = dynamic_cast<TWindowlessAccessible*>(QAccessible::accessibleInterface(id));
+    return part && part->Shows(widget(), control) ? part : nullptr;
+}
+
+TWindowlessAccessible* TPaintWidgetAccessible::Part(TControl& control) const
+{
+    if (const auto it = FParts.find(&control); it != FParts.end())
+        if (auto* kept = Kept(it->second, &control)) return kept;
+    auto* made = new TWindowlessAccessible(Widget(), control);
+    FParts[&control] = QAccessible::registerAccessibleInterface(made);
+    widget()->setProperty(kPartsOwnerId, QAccessible::uniqueId(const_cast<TPaintWidgetAccessible*>(this)));
+    return made;
+}
+
+void TPaintWidgetAccessible::ForgetPart(const TControl& control)
+{
+    const auto it = FParts.find(&control);
+    if (it == FParts.end()) return;
+    const QAccessible::Id id = it->second;
+    FParts.erase(it);
+    auto* part = Kept(id, &control);
+    if (!part) return;
+    part->AnnounceComing(QAccessible::ObjectDestroyed);
+    QAccessible::deleteAccessibleInterface(id);
 }
 
 TPaintWidget& TPaintWidgetAccessible::Widget() const { return *static_cast<TPaintWidget*>(widget()); }
@@ -43,7 +88,7 @@ QAccessibleInterface* TPaintWidgetAccessible::child(int index) const
     if (index < windowed) return QAccessibleWidget::child(index);
     const auto windowless = Windowless();
     const auto at = static_cast<std::size_t>(index - windowed);
-    return at < windowless.size() ? TWindowlessAccessible::Of(Widget(), *windowless[at]) : nullptr;
+    return at < windowless.size() ? Part(*windowless[at]) : nullptr;
 }
 
 int TPaintWidgetAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -66,7 +111,7 @@ QAccessibleInterface* TPaintWidgetAccessible::childAt(int x, int y) const
     const QPoint local = widget()->mapFromGlobal(point);
     const auto windowless = Windowless();
     for (auto it = windowless.rbegin(); it != windowless.rend(); ++it)
-        if ((*it)->BoundsRect().Contains({local.x(), local.y()})) return TWindowlessAccessible::Of(Widget(), **it);
+        if ((*it)->BoundsRect().Contains({local.x(), local.y()})) return Part(**it);
     return nullptr;
 }
 
@@ -74,7 +119,7 @@ QAccessibleInterface* TPaintWidgetAccessible::focusChild() const
 {
     const auto* control = Control();
     auto* focused = control && widget()->hasFocus() ? control->FocusedGraphic() : nullptr;
-    if (focused && TWindowlessAccessible::Exposed(*focused)) return TWindowlessAccessible::Of(Widget(), *focused);
+    if (focused && TWindowlessAccessible::Exposed(*focused)) return Part(*focused);
     return QAccessibleWidget::focusChild();
 }
 

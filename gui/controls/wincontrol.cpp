@@ -263,14 +263,16 @@ void TWinControl::InsertControl(TControl* control)
     }
     if (control->Align() != alNone) AlignControls();
     control->Invalidate();
+    control->AnnounceAccessible(acShown);
 }
 
 void TWinControl::RemoveControl(TControl* control)
 {
     if (control->Visible()) InvalidateArea(control->BoundsRect());
+    // Told while it still stands here, so that screen readers take it in.
+    ForgetAccessible(*control);
     std::erase(FControls, control);
     if (control == FFocusedGraphic) FFocusedGraphic = nullptr;
-    ForgetAccessible(*control);
     // A widget without parent would be a window of its own: keep it hidden
     // until the control finds a new parent. A window going away takes the
     // widgets inside it along, so their controls give them up first.

@@ -1,58 +1,13 @@
 #include "gui/controls/windowlessaccessible.h"
 
-#include <unordered_map>
-
 #include "gui/controls/graphiccontrol.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/controls/wincontrol.h"
 #include "gui/core/guardedcall.h"
 
-namespace {
-
-// Which interface each windowless control has in Qt's cache. Never freed:
-// Qt's cache deletes the interfaces as the program ends, after static
-// objects may have gone.
-std::unordered_map<const TControl*, QAccessible::Id>& Interfaces()
-{
-    static auto* interfaces = new std::unordered_map<const TControl*, QAccessible::Id>;
-    return *interfaces;
-}
-
-} // namespace
-
 TWindowlessAccessible::TWindowlessAccessible(TPaintWidget& widget, TControl& control)
     : FWidget(&widget), FControl(&control)
 {
-}
-
-TWindowlessAccessible::~TWindowlessAccessible()
-{
-    const auto it = Interfaces().find(FControl);
-    if (it != Interfaces().end() && it->second == FId) Interfaces().erase(it);
-}
-
-TWindowlessAccessible* TWindowlessAccessible::Of(TPaintWidget& widget, TControl& control)
-{
-    auto& interfaces = Interfaces();
-    if (const auto it = interfaces.find(&control); it != interfaces.end()) {
-        auto* known = static_cast<TWindowlessAccessible*>(QAccessible::accessibleInterface(it->second));
-        if (known && known->FWidget == &widget) return known;
-        // The parent's window was made anew since.
-        Forget(control);
-    }
-    auto* made = new TWindowlessAccessible(widget, control);
-    made->FId = QAccessible::registerAccessibleInterface(made);
-    interfaces[&control] = made->FId;
-    return made;
-}
-
-void TWindowlessAccessible::Forget(const TControl& control)
-{
-    const auto it = Interfaces().find(&control);
-    if (it == Interfaces().end()) return;
-    const QAccessible::Id id = it->second;
-    Interfaces().erase(it);
-    QAccessible::deleteAccessibleInterface(id);
 }
 
 bool TWindowlessAccessible::Exposed(const TControl& control)
@@ -74,8 +29,22 @@ QAccessible::Role TWindowlessAccessible::QtRole(TAccessibleRole role, QAccessibl
 TControl* TWindowlessAccessible::Control() const
 {
     const TWinControl* parent = FWidget ? TWinControl::FromHandle(FWidget) : nullptr;
-    if (!parent || parent->IndexOfControl(FControl) < 0 || !Exposed(*FControl)) return nullptr;
-    return FControl;
+    if (!parent || parent->IndexOfControl(FControl) < 0) return nullptr;
+    return FTelling || Exposed(*FControl) ? FControl : nullptr;
+}
+
+bool TWindowlessAccessible::Shows(const QWidget* widget, const TControl* control) const
+{
+    return FWidget == widget && FControl == control;
+}
+
+void TWindowlessAccessible::AnnounceComing(QAccessible::Event type)
+{
+    if (!QAccessible::isActive()) return;
+    FTelling = true;
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+    FTelling = false;
 }
 
 QWindow* TWindowlessAccessible::window() const { return FWidget ? FWidget->window()->windowHandle() : nullptr; }

@@ -17,7 +17,7 @@
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
-#include "gui/forms/applicationaccessible.h"
+#include "gui/forms/accessiblefactory.h"
 #include "gui/forms/form.h"
 #include "gui/forms/platformchoice.h"
 #include "gui/forms/screen.h"
@@ -39,7 +39,7 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), FQt(StartQt(argc, argv, FPlatformNotice)), FBridge(std::make_unique<TEventBridge>(*FQt))
 {
     Application = this;
-    QAccessible::installFactory(&TApplicationAccessible::Factory);
+    QAccessible::installFactory(&LibraryAccessibleFactory);
     Screen = new TScreen(this);
     SetErrorDisplay([this](const std::exception& error) { HandleException(error); });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -54,7 +54,7 @@ TApplication::~TApplication()
     SetErrorDisplay({});
     Screen = nullptr;
     Application = nullptr;
-    QAccessible::removeFactory(&TApplicationAccessible::Factory);
+    QAccessible::removeFactory(&LibraryAccessibleFactory);
 }
 
 void TApplication::SetDesktopFileName(const std::string& name)

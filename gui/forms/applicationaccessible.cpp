@@ -1,13 +1,6 @@
 #include "gui/forms/applicationaccessible.h"
 
-#include <QGuiApplication>
-
 #include "gui/forms/application.h"
-
-QAccessibleInterface* TApplicationAccessible::Factory(const QString&, QObject* object)
-{
-    return object && object == qApp ? new TApplicationAccessible : nullptr;
-}
 
 QString TApplicationAccessible::text(QAccessible::Text t) const
 {

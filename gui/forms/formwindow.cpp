@@ -1,7 +1,5 @@
 #include "gui/forms/formwindow.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QWindow>
@@ -14,14 +12,6 @@
 
 namespace {
 
-// A form's window is a frame to a screen reader, named by its caption, as
-// a main window or a dialog is; Qt takes a plain widget for a filler.
-QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object)
-{
-    auto* window = dynamic_cast<TFormWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 // How long a shown window may stay unpainted before idle moments go on
 // without it (one that lies wholly off the screen is never exposed).
 constexpr int kPaintWait = 2000;
@@ -31,9 +21,6 @@ constexpr int kPaintWait = 2000;
 TFormWindow::TFormWindow(TForm* form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), FForm(form), FClient(new TPaintWidget(form, this))
 {
-    // Before Qt's accessibility first asks after one of these windows.
-    static const bool factoryInstalled = (QAccessible::installFactory(&FormWindowAccessible), true);
-    (void)factoryInstalled;
     FClient->setFocusPolicy(Qt::NoFocus);
     FClient->installEventFilter(this);
     FPaintWait.setSingleShot(true);

@@ -8,6 +8,9 @@ class TForm;
 // The top-level window of a form: the menu bar on top, the client area
 // (where the form paints and its controls live) below it.
 class TFormWindow : public QWidget {
+    // Its class name chooses its interface for screen readers.
+    Q_OBJECT
+
 public:
     TFormWindow(TForm* form, Qt::WindowFlags flags);
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "setupctrls/twojumper.h"
 #include "shownmainform.h"
 #include "support/accessibilityon.h"
+#include "support/accessibleevents.h"
+#include "support/accessibletree.h"
 
 namespace {
 
@@ -314,4 +317,62 @@ TEST_F(Accessibility, APopupsPanelAndTheReadOnlyTextsAreNamed)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Of(c.control(*form_))->text(QAccessible::Name).toStdString(), c.name);
     }
+}
+
+// A screen reader walking the main window, or a calculator's popup, finds
+// each whole: every node in its place, named where the user works it, and
+// the circles or jumpers among them.
+TEST_F(Accessibility, TheMainWindowAndEachCalculatorPopupHoldTogetherAsWholeTrees)
+{
+    using TNames = std::vector<std::string>;
+    struct TCase {
+        const char* what;
+        std::function<TWinControl&(TMainForm&)> window;
+        QAccessible::Role role;
+        std::function<TNames()> names; // of the parts with this role, once the window is open
+    };
+    const TCase cases[] = {
+        {"main window", [](TMainForm& f) -> TWinControl& { return f; }, QAccessible::Button,
+         [] {
+             return TNames{"Base Address",    "IRQ Level",       "Upgrade Connector",
+                           "PPI 1 Connector", "PPI 0 Connector", "Counter/Timer Connector"};
+         }},
+        {"address popup", [this](TMainForm& f) -> TWinControl& { return *Open(f.BaseHighlight); },
+         QAccessible::CheckBox,
+         [] {
+             return TNames{"A5", "A6", "A7", "A8", "A9"};
+         }},
+        {"IRQ popup", [this](TMainForm& f) -> TWinControl& { return *Open(f.IRQHighlight); }, QAccessible::CheckBox,
+         [] {
+             TNames names;
+             for (auto* jumper : IRQJumpers) names.push_back(jumper->AccessibleName());
+             return names;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TWinControl& window = c.window(*form_);
+        TNames parts;
+        for (auto* node : uitest::WalkAccessibleTree(Of(window)))
+            if (!node->object() && node->role() == c.role) parts.push_back(node->text(QAccessible::Name).toStdString());
+        auto names = c.names();
+        std::sort(parts.begin(), parts.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(parts, names);
+    }
+}
+
+// The address jumpers and their labels are made as the popup's panel is
+// first entered, on the shown popup: a screen reader hears each appear.
+TEST_F(Accessibility, TheJumpersMadeAsAPopupFirstOpensAreAnnouncedAsTheyAppear)
+{
+    uitest::TAccessibleRecorder recorder;
+    Open(form_->BaseHighlight);
+    std::vector<std::string> shown;
+    for (const auto& event : recorder.Events()) {
+        if (event.type != QAccessible::ObjectShow || event.role != QAccessible::CheckBox) continue;
+        auto* part = QAccessible::accessibleInterface(event.id);
+        shown.push_back(part ? part->text(QAccessible::Name).toStdString() : "gone");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"A5", "A6", "A7", "A8", "A9"}));
 }

@@ -7,11 +7,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gui/controls/combobox.h"
 #include "gui/controls/custompanel.h"
 #include "gui/controls/edit.h"
 #include "gui/controls/graphiccontrol.h"
@@ -19,6 +23,8 @@
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
 #include "support/accessibilityon.h"
+#include "support/accessibleevents.h"
+#include "support/accessibletree.h"
 #include "support/uitest.h"
 
 namespace {
@@ -286,6 +292,123 @@ TEST(WindowlessAccessibility, APartHeldWhileItsControlIsHiddenIsInvalidAndSaysNo
     EXPECT_TRUE(near->isValid());
 }
 
+// What the fixture's window may go through while a screen reader watches:
+// the parts a screen reader then finds in the window's tree, in tree
+// order, and what it is told of their coming and going.
+struct TChangeCase {
+    const char* what;
+    std::function<void(TAccessibleFixture&)> change;
+    std::vector<std::string> parts;
+    std::vector<std::string> told;
+};
+
+const TChangeCase kPartChanges[] = {
+    {"nothing", [](TAccessibleFixture&) {}, {"Near", "Far", "Note"}, {}},
+    {"a part hidden", [](TAccessibleFixture& f) { f.near->Hide(); }, {"Far", "Note"}, {"Hide Near"}},
+    {"a hidden control made visible",
+     [](TAccessibleFixture& f) { f.hidden->Show(); },
+     {"Near", "Far", "Note", "Hidden"},
+     {"Show Hidden"}},
+    {"a part freed", [](TAccessibleFixture& f) { delete f.far; }, {"Near", "Note"}, {"Destroyed Far"}},
+    {"a part moved onto the form",
+     [](TAccessibleFixture& f) { f.far->SetParent(&f.f); },
+     {"Near", "Note", "Far"},
+     {"Destroyed Far", "Show Far"}},
+    {"a control put on the panel",
+     [](TAccessibleFixture& f) { Place(new TPart(&f.f, "New", arButton), f.panel, 100, 100); },
+     {"Near", "Far", "Note", "New"},
+     {"Show New"}},
+    {"a control without a role hidden and shown",
+     [](TAccessibleFixture& f) {
+         f.bare->Hide();
+         f.bare->Show();
+     },
+     {"Near", "Far", "Note"},
+     {}},
+    {"a hidden control freed", [](TAccessibleFixture& f) { delete f.hidden; }, {"Near", "Far", "Note"}, {}},
+    {"a control put on a hidden panel",
+     [](TAccessibleFixture& f) {
+         auto* shut = Place(new TCustomPanel(&f.f), &f.f, 320, 10, 60, 60);
+         shut->Hide();
+         Place(new TPart(&f.f, "Shut", arButton), shut, 0, 0);
+     },
+     {"Near", "Far", "Note", "Shut"}, // a part of a hidden window is said to be invisible
+     {}},
+};
+
+// Whatever happened to its controls, a screen reader walking the window's
+// tree finds it whole, down to every part.
+TEST(WindowlessAccessibility, TheWindowsWholeTreeHoldsTogetherThroughEveryChange)
+{
+    for (const auto& c : kPartChanges) {
+        SCOPED_TRACE(c.what);
+        TAccessibleFixture f;
+        f.edit->SetAccessibleName("Edit");
+        f.Part("Near"); // held before the change, as a screen reader holds what it has seen
+        c.change(f);
+        std::vector<std::string> parts;
+        for (auto* node : uitest::WalkAccessibleTree(QAccessible::queryAccessibleInterface(f.f.Handle())))
+            if (!node->object()) parts.push_back(node->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(parts, c.parts);
+    }
+}
+
+// A screen reader hears a part appear on a shown window, disappear, and go
+// for good, and nothing of a control without a role or on a hidden window.
+TEST(WindowlessAccessibility, PartsComingAndGoingOnAShownWindowAreAnnounced)
+{
+    for (const auto& c : kPartChanges) {
+        SCOPED_TRACE(c.what);
+        TAccessibleFixture f;
+        f.Part("Far"); // seen before, so that its going is news
+        uitest::TAccessibleRecorder recorder;
+        c.change(f);
+        EXPECT_EQ(recorder.PartComings(), c.told);
+    }
+}
+
+TEST(WindowlessAccessibility, AStateChangeNamesTheCheckedStateAndForAButtonAlsoThePressedOne)
+{
+    struct TCase {
+        const char* name;
+        bool pressed;
+    };
+    const TCase cases[] = {{"Near", false}, {"Far", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccessibleFixture f;
+        uitest::TAccessibleRecorder recorder;
+        f.Part(c.name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(recorder.Events().size(), 1u);
+        const auto& event = recorder.Events().front();
+        EXPECT_EQ(event.type, QAccessible::StateChanged);
+        EXPECT_EQ(event.id, QAccessible::uniqueId(f.Part(c.name)));
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.pressed = c.pressed;
+        EXPECT_TRUE(event.changed == changed);
+    }
+}
+
+// The window's interface owns its parts: they go with it, and a new one
+// makes them anew and still lets each go with its control.
+TEST(WindowlessAccessibility, AWindowsInterfaceDeletesItsPartsWithItself)
+{
+    TAccessibleFixture f;
+    f.edit->SetAccessibleName("Edit");
+    const QAccessible::Id nearId = QAccessible::uniqueId(f.Part("Near"));
+    const QAccessible::Id farId = QAccessible::uniqueId(f.Part("Far"));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(f.Panel()));
+    EXPECT_FALSE(QAccessible::accessibleInterface(nearId));
+    EXPECT_FALSE(QAccessible::accessibleInterface(farId));
+
+    EXPECT_EQ(ChildNames(f.Panel()), (std::vector<std::string>{"Edit", "Near", "Far", "Note"}));
+    const QAccessible::Id madeAnew = QAccessible::uniqueId(f.Part("Far"));
+    delete f.far;
+    EXPECT_FALSE(QAccessible::accessibleInterface(madeAnew));
+    EXPECT_EQ(ChildNames(f.Panel()), (std::vector<std::string>{"Edit", "Near", "Note"}));
+}
+
 TEST(WindowedAccessibility, AnAccessibleNameReachesTheWidgetWhenSetBeforeOrAfterItIsMade)
 {
     TForm form(nullptr);
@@ -298,6 +421,40 @@ TEST(WindowedAccessibility, AnAccessibleNameReachesTheWidgetWhenSetBeforeOrAfter
     after->SetAccessibleName("After");
     EXPECT_EQ(before->Handle()->accessibleName().toStdString(), "Before");
     EXPECT_EQ(after->Handle()->accessibleName().toStdString(), "After");
+}
+
+// The field a user types in is a part of its own to a screen reader, found
+// inside the box: it bears the box's name however the two came about.
+TEST(WindowedAccessibility, AComboBoxsEditFieldBearsTheBoxsName)
+{
+    const auto name = [](TComboBox& box) { box.SetAccessibleName("Line"); };
+    const auto none = [](TComboBox&) {};
+    struct TCase {
+        const char* what;
+        std::function<void(TComboBox&)> before; // the form is shown
+        std::function<void(TComboBox&)> after;
+    };
+    const TCase cases[] = {
+        {"named, then shown", name, none},
+        {"named once shown", none, name},
+        {"made editable once named and shown", [](TComboBox& box) { box.SetStyle(csDropDownList); },
+         [](TComboBox& box) {
+             box.SetAccessibleName("Line");
+             box.SetStyle(csDropDown);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form(nullptr);
+        auto* box = new TComboBox(&form);
+        box->SetParent(&form);
+        c.before(*box);
+        form.Show();
+        c.after(*box);
+        auto* field = static_cast<QComboBox*>(box->Handle())->lineEdit();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->accessibleName().toStdString(), "Line");
+    }
 }
 
 TEST(WindowAccessibility, AFormsWindowIsAFrameNamedByItsCaption)

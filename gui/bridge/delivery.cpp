@@ -1,6 +1,7 @@
 #include "gui/bridge/delivery.h"
 
 #include <QWidget>
+#include <string>
 
 #include "gui/bridge/bridgelog.h"
 #include "gui/controls/wincontrol.h"
@@ -14,6 +15,14 @@ bool Departing(const TComponent* component)
     for (; component; component = component->Owner())
         if (component->Destroying()) return true;
     return false;
+}
+
+// A message and the control it is for, as the log names them, with the
+// control as the board description names it:
+// "CM_MOUSEENTER to BaseHighlight: TBoardHighlight".
+std::string Addressed(const TMessage& message, const TControl& control)
+{
+    return MessageName(message.Msg) + " to " + control.Name() + ": " + control.ClassName();
 }
 
 } // namespace
@@ -46,10 +55,13 @@ bool Reachable(const TControl& control)
 
 bool Deliver(TControl* control, TMessage& message)
 {
-    if (!control || !Reachable(*control)) return false;
-    // The control as the board description names it: "BaseHighlight: TBoardHighlight".
-    qCDebug(lcBridge).nospace() << MessageName(message.Msg).c_str() << " to " << control->Name().c_str() << ": "
-                                << control->ClassName().c_str() << " wParam " << message.WParam << " lParam "
+    if (!control) return false;
+    if (!Reachable(*control)) {
+        qCDebug(lcBridge).nospace() << Addressed(message, *control).c_str()
+                                    << " dropped: the control is going away or its window has no handle";
+        return false;
+    }
+    qCDebug(lcBridge).nospace() << Addressed(message, *control).c_str() << " wParam " << message.WParam << " lParam "
                                 << message.LParam;
     RunGuarded([&] { control->WndProc(message); });
     return true;

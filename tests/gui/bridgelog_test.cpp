@@ -1,11 +1,12 @@
 // The bridge's log: silent unless asked for, and then naming each message
-// with the control it reaches.
+// with the control it reaches, or that it could not reach.
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
 #include <QStringList>
 #include <memory>
 
+#include "gui/bridge/delivery.h"
 #include "gui/controls/custompanel.h"
 #include "gui/forms/form.h"
 #include "support/uitest.h"
@@ -53,6 +54,18 @@ TEST(BridgeLog, NamesTheMessageAndTheControlItReachesWhenAskedFor)
     TLoggedPointer board("qk.bridge.debug=true");
     board.PointAtSpot();
     EXPECT_TRUE(GLogged.contains("CM_MOUSEENTER to Spot: TCustomPanel wParam 0 lParam 0"))
+        << GLogged.join('\n').toStdString();
+}
+
+TEST(BridgeLog, NamesAMessageThatCannotReachItsControl)
+{
+    TLoggedPointer board("qk.bridge.debug=true");
+    auto* windowless = new TCustomPanel(board.form.get()); // in no window yet: nothing can reach it
+    windowless->SetName("Windowless");
+    TMessage enter{CM_MOUSEENTER, 0, 0, 0};
+    EXPECT_FALSE(Deliver(windowless, enter));
+    EXPECT_TRUE(GLogged.contains(
+        "CM_MOUSEENTER to Windowless: TCustomPanel dropped: the control is going away or its window has no handle"))
         << GLogged.join('\n').toStdString();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 // Helpers for widget tests: real Qt events delivered to our controls.
+// They wait as Qt's own tests wait, with the helpers that QtCore and
+// QtWidgets keep for that (QtTest's library is not needed for them).
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -9,6 +13,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QtCore/qtestsupport_core.h>
+#include <QtWidgets/qtestsupport_widgets.h>
 #include <chrono>
 #include <functional>
 
@@ -19,28 +25,27 @@ namespace uitest {
 
 inline void ProcessEvents() { QApplication::processEvents(); }
 
-// Runs the message loop, waiting between events as the program's own loop
-// does, until the condition holds or the time is up; says whether it holds.
-inline bool LoopUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(2))
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (condition()) loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
-}
-
 // Lets the message loop wait once, which is an idle moment.
 inline void RunIdleMoment()
 {
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the message loop until the condition holds or the time is up, as
+// Qt's own tests wait; says whether it holds. Each turn lets the loop wait
+// as the program's own loop does between events, which Qt's wait alone
+// never does, so that the application's idle work runs too.
+inline bool LoopUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(2))
+{
+    return QTest::qWaitFor(
+        [&] {
+            RunIdleMoment();
+            return condition();
+        },
+        int(timeout.count()));
 }
 
 // The offscreen platform's frames are not a window manager's: let the
@@ -128,7 +133,7 @@ inline void CommitText(const QString& text)
 inline void Activate(TWinControl& form)
 {
     form.Handle()->activateWindow();
-    ProcessEvents();
+    if (!QTest::qWaitForWindowActive(form.Handle())) ADD_FAILURE() << "the window " << form.Name() << " is not active";
 }
 
 // What the window's client area shows, painted now.

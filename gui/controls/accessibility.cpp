@@ -28,7 +28,12 @@ void Send(TWindowlessAccessible* part, TAccessibleChange change)
         break;
     }
     case acFocused: SendEvent(part, QAccessible::Focus); break;
-    case acShown: part->AnnounceComing(QAccessible::ObjectShow); break;
+    case acShown:
+        // Created first: a screen reader on AT-SPI adds a child to its view
+        // of the window only for that; a shown one it merely marks showing.
+        part->AnnounceComing(QAccessible::ObjectCreated);
+        part->AnnounceComing(QAccessible::ObjectShow);
+        break;
     case acHidden: part->AnnounceComing(QAccessible::ObjectHide); break;
     }
 }

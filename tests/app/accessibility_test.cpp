@@ -363,16 +363,20 @@ TEST_F(Accessibility, TheMainWindowAndEachCalculatorPopupHoldTogetherAsWholeTree
 }
 
 // The address jumpers and their labels are made as the popup's panel is
-// first entered, on the shown popup: a screen reader hears each appear.
+// first entered, on the shown popup: a screen reader hears each appear,
+// created (which AT-SPI tells as a child added) and shown.
 TEST_F(Accessibility, TheJumpersMadeAsAPopupFirstOpensAreAnnouncedAsTheyAppear)
 {
     uitest::TAccessibleRecorder recorder;
     Open(form_->BaseHighlight);
-    std::vector<std::string> shown;
-    for (const auto& event : recorder.Events()) {
-        if (event.type != QAccessible::ObjectShow || event.role != QAccessible::CheckBox) continue;
-        auto* part = QAccessible::accessibleInterface(event.id);
-        shown.push_back(part ? part->text(QAccessible::Name).toStdString() : "gone");
+    for (const QAccessible::Event type : {QAccessible::ObjectCreated, QAccessible::ObjectShow}) {
+        SCOPED_TRACE(type);
+        std::vector<std::string> appeared;
+        for (const auto& event : recorder.Events()) {
+            if (event.type != type || event.role != QAccessible::CheckBox) continue;
+            auto* part = QAccessible::accessibleInterface(event.id);
+            appeared.push_back(part ? part->text(QAccessible::Name).toStdString() : "gone");
+        }
+        EXPECT_EQ(appeared, (std::vector<std::string>{"A5", "A6", "A7", "A8", "A9"}));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"A5", "A6", "A7", "A8", "A9"}));
 }

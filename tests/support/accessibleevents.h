@@ -50,6 +50,7 @@ private:
     static const char* ComingWord(QAccessible::Event type)
     {
         switch (type) {
+        case QAccessible::ObjectCreated: return "Created";
         case QAccessible::ObjectShow: return "Show";
         case QAccessible::ObjectHide: return "Hide";
         case QAccessible::ObjectDestroyed: return "Destroyed";

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "gui/bridge/delivery.h"
+#include "gui/bridge/keyrules.h"
 #include "gui/controls/button.h"
 #include "gui/controls/graphiccontrol.h"
 #include "gui/controls/taborder.h"
@@ -33,48 +34,6 @@ TButton* FindButton(const TWinControl& container, bool (TButton::*role)() const)
             if (auto* button = FindButton(*inner, role)) return button;
     }
     return nullptr;
-}
-
-// Alt with a character key is for the menus: it types nothing into a box,
-// whether or not a menu took it.
-bool IsMenuKey(const QKeyEvent& event)
-{
-    const auto held = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    return held == Qt::AltModifier && !event.text().isEmpty() && event.text().front().isPrint();
-}
-
-// What a key types, as the keystroke event sees it: nothing for the keys
-// that move the focus or edit without typing, nor with Alt alone; Ctrl with
-// a letter types its control character (Ctrl+A 1, Ctrl+H Backspace),
-// Ctrl+Backspace DEL. Ctrl+Alt types what the key gives, as AltGr does.
-QString TypedText(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return {};
-    const auto held = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    if (held == Qt::AltModifier) return {};
-    if (held == Qt::ControlModifier) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
-        if (key == Qt::Key_Backspace) return QStringLiteral("\x7f");
-    }
-    return event.text();
-}
-
-// The key that types `text` as a replacement: Backspace for its character,
-// which Ctrl+H types too, and no key at all for the rest, so that no
-// shortcut takes it. Carriage return and escape stay characters: as Return
-// or Esc they would press the focused default button, which only those keys
-// themselves may do.
-Qt::Key KeyOf(const QString& text) { return text == QStringLiteral("\b") ? Qt::Key_Backspace : Qt::Key_unknown; }
-
-// The key that presses a windowless control, as WM_KEYDOWN names it: plain
-// Space, or Return on either side of the keyboard; 0 for any other.
-std::intptr_t PressingKey(const QKeyEvent& event)
-{
-    if (event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier) return VK_SPACE;
-    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (isReturn && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) return VK_RETURN;
-    return 0;
 }
 
 } // namespace
@@ -165,7 +124,7 @@ bool TKeyRouter::FilterTyped(QWidget* widget, TWinControl& control, const QKeyEv
     if (!alive) return true;
     // A kept character goes on with its own key, unless that key would not
     // type it (Ctrl+H is Backspace to the keystroke event, nothing to Qt).
-    const Qt::Key keyOfKept = KeyOf(kept);
+    const Qt::Key keyOfKept = ReplacementKey(kept);
     if (kept == typed && (keyOfKept == Qt::Key_unknown || keyOfKept == event.key())) return false;
     if (!kept.isEmpty()) Retype(widget, kept);
     return true;
@@ -199,7 +158,7 @@ QString TKeyRouter::Filtered(const QPointer<QWidget>& alive, TWinControl& contro
 
 void TKeyRouter::Retype(QWidget* widget, const QString& text)
 {
-    QKeyEvent replacement(QEvent::KeyPress, KeyOf(text), Qt::NoModifier, text);
+    QKeyEvent replacement(QEvent::KeyPress, ReplacementKey(text), Qt::NoModifier, text);
     FRetyping = true;
     QApplication::sendEvent(widget, &replacement);
     FRetyping = false;

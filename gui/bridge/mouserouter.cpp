@@ -3,39 +3,10 @@
 #include <QMouseEvent>
 
 #include "gui/bridge/delivery.h"
+#include "gui/bridge/mouserules.h"
 #include "gui/bridge/pointertracker.h"
 #include "gui/controls/paintwidget.h"
 #include "gui/controls/wincontrol.h"
-
-namespace {
-
-TShiftState ShiftOf(const QMouseEvent& event)
-{
-    TShiftState shift = 0;
-    if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
-    if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-    if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
-    if (event.buttons() & Qt::LeftButton) shift |= ssLeft;
-    if (event.buttons() & Qt::RightButton) shift |= ssRight;
-    return shift;
-}
-
-// 0 for what the controls have no message for (the middle button).
-unsigned MouseMessageOf(const QMouseEvent& event)
-{
-    if (event.type() == QEvent::MouseMove) return WM_MOUSEMOVE;
-    const auto button = event.button();
-    if (button != Qt::LeftButton && button != Qt::RightButton) return 0;
-    const bool right = button == Qt::RightButton;
-    switch (event.type()) {
-    case QEvent::MouseButtonPress: return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-    case QEvent::MouseButtonRelease: return right ? WM_RBUTTONUP : WM_LBUTTONUP;
-    case QEvent::MouseButtonDblClick: return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
-    default: return 0;
-    }
-}
-
-} // namespace
 
 bool TMouseRouter::Route(QWidget* widget, QMouseEvent& event)
 {
@@ -58,7 +29,7 @@ bool TMouseRouter::Route(QWidget* widget, QMouseEvent& event)
         FCapture = nullptr;
     }
     const QPoint origin = target == control ? QPoint() : QPoint(target->Left(), target->Top());
-    Deliver(target, msg, static_cast<std::intptr_t>(ShiftOf(event)),
+    Deliver(target, msg, static_cast<std::intptr_t>(ShiftStateOf(event)),
             PointToLParam(position.x() - origin.x(), position.y() - origin.y()));
     event.accept();
     return true;

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         TShownMainFormTest::SetUp();
-        uitest::Activate(*form_);
+        uitest::Activate(*FMain);
     }
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -37,13 +37,13 @@ protected:
 
     TBoardHighlight* Circle(const std::string& name) const
     {
-        return static_cast<TBoardHighlight*>(form_->FindComponent(name));
+        return static_cast<TBoardHighlight*>(FMain->FindComponent(name));
     }
 
     // The circle holding the focus, by name; "nothing" when none does.
     std::string FocusedCircle() const
     {
-        auto* graphic = form_->BoardImage1->FocusedGraphic();
+        auto* graphic = FMain->BoardImage1->FocusedGraphic();
         return graphic && graphic->Focused() ? graphic->Name() : "nothing";
     }
 
@@ -80,7 +80,7 @@ TEST_F(BoardKeys, TabAndShiftTabWalkTheCirclesInTheOrderOfTheKindMenusRoundBothE
             visited.push_back(FocusedCircle());
         }
         EXPECT_EQ(visited, c.visited);
-        form_->BoardImage1->SetFocusedGraphic(nullptr); // the next row starts from the window again
+        FMain->BoardImage1->SetFocusedGraphic(nullptr); // the next row starts from the window again
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(BoardKeys, SpaceOrReturnChoosesTheFocusedCirclesEntryOpeningAndPinningIts
 
         // Back on the main window the focus is on the circle again, and the
         // same key closes the pinned popup, as its marked entry does.
-        uitest::Activate(*form_);
+        uitest::Activate(*FMain);
         ASSERT_EQ(FocusedCircle(), c.circle);
         Press(c.key);
         EXPECT_FALSE(circle.PopupShowing());
@@ -127,7 +127,7 @@ TEST_F(BoardKeys, TabOntoACircleAnnouncesItAndTheBoardPictureReportsItAsItsFocus
 
     ASSERT_FALSE(uitest::Heard().empty());
     EXPECT_EQ(uitest::Heard().back(), (uitest::THeard{QAccessible::Focus, "IRQ Level"}));
-    auto* board = QAccessible::queryAccessibleInterface(form_->BoardImage1->Handle());
+    auto* board = QAccessible::queryAccessibleInterface(FMain->BoardImage1->Handle());
     auto* focused = board->focusChild();
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), "IRQ Level");

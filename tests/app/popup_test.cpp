@@ -13,7 +13,7 @@ protected:
     // Where the pointer is outside every window of the program.
     void PointerAway() { uitest::MovePointerTo(QPoint(Screen->Width() - 1, Screen->Height() - 1)); }
 
-    TMenuItem* Entry(const std::string& name) { return static_cast<TMenuItem*>(form_->FindComponent(name)); }
+    TMenuItem* Entry(const std::string& name) { return static_cast<TMenuItem*>(FMain->FindComponent(name)); }
 };
 
 TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
@@ -29,7 +29,7 @@ TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
     };
     for (const auto& p : popups) {
         SCOPED_TRACE(p.circle);
-        auto* popup = Open(static_cast<TBoardHighlight*>(form_->FindComponent(p.circle)));
+        auto* popup = Open(static_cast<TBoardHighlight*>(FMain->FindComponent(p.circle)));
         ASSERT_NE(popup, nullptr);
         // No narrower than 194 outside.
         const int w = std::max(194, p.panelWidth + frameWidth) - frameWidth, h = p.panelHeight + 32 + 58 + 19;
@@ -49,7 +49,7 @@ TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
         for (const auto& control : layout) {
             SCOPED_TRACE(control.name);
             const auto* found =
-                dynamic_cast<TControl*>(form_->FindComponent(control.name) ? form_->FindComponent(control.name)
+                dynamic_cast<TControl*>(FMain->FindComponent(control.name) ? FMain->FindComponent(control.name)
                                                                            : popup->FindComponent(control.name));
             ASSERT_NE(found, nullptr);
             EXPECT_EQ(found->Parent(), popup);
@@ -60,23 +60,23 @@ TEST_F(Popup, APopupHoldsItsPanelAndBeneathItTheTextTheButtonsAndTheStatusBar)
         EXPECT_EQ(popup->BorderStyle(), bsSizeToolWin);
         EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
     }
-    auto* memo = static_cast<TMemo*>(form_->BaseHighlight->Popup()->FindComponent("StatusMemo"));
-    EXPECT_EQ(memo->Lines().Text(), form_->BasePanel->Lines().Text());
+    auto* memo = static_cast<TMemo*>(FMain->BaseHighlight->Popup()->FindComponent("StatusMemo"));
+    EXPECT_EQ(memo->Lines().Text(), FMain->BasePanel->Lines().Text());
     EXPECT_TRUE(memo->ReadOnly());
-    EXPECT_EQ(form_->BaseHighlight->Popup()->Caption(), "Base Address");
-    EXPECT_EQ(form_->BaseHighlight->Popup()->Tag(), htSettings);
+    EXPECT_EQ(FMain->BaseHighlight->Popup()->Caption(), "Base Address");
+    EXPECT_EQ(FMain->BaseHighlight->Popup()->Tag(), htSettings);
 }
 
 TEST_F(Popup, APopupOpensWhereItsPanelStoodMovedAsTheBoardImageMovedAndStaysOnTheScreen)
 {
-    const TBoardImage& board = *form_->BoardImage1;
+    const TBoardImage& board = *FMain->BoardImage1;
     const auto onScreen = [](int start, int size, int screen) { return std::clamp(start, 0, screen - size); };
-    auto* base = Open(form_->BaseHighlight);
+    auto* base = Open(FMain->BaseHighlight);
     EXPECT_EQ(base->Left(), onScreen(board.Left() - (board.DesignLeft() - 272), base->Width(), Screen->Width()));
     EXPECT_EQ(base->Top(), onScreen(board.Top() - (board.DesignTop() - 112), base->Height(), Screen->Height()));
 
-    form_->CTRHighlight->SetRadioPanel(nullptr);
-    auto* bare = Open(form_->CTRHighlight);
+    FMain->CTRHighlight->SetRadioPanel(nullptr);
+    auto* bare = Open(FMain->CTRHighlight);
     EXPECT_EQ(bare->Width(), 194);
     EXPECT_EQ(bare->Height(), 141);
     EXPECT_EQ(bare->Left(), onScreen(board.Left(), 194, Screen->Width()));
@@ -85,24 +85,24 @@ TEST_F(Popup, APopupOpensWhereItsPanelStoodMovedAsTheBoardImageMovedAndStaysOnTh
 
 TEST_F(Popup, LeavingTheCircleElsewhereClosesThePopupAndTheCircleGoesIdle)
 {
-    auto* popup = Open(form_->BaseHighlight);
+    auto* popup = Open(FMain->BaseHighlight);
     ASSERT_TRUE(popup->Visible());
     PointerAway();
-    form_->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
+    FMain->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(popup->Visible());
-    EXPECT_FALSE(form_->BaseHighlight->Hovered());
+    EXPECT_FALSE(FMain->BaseHighlight->Hovered());
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 
 TEST_F(Popup, LeavingTheCircleOntoThePopupPinsItUntilThePointerLeavesThePopup)
 {
-    auto* popup = Open(form_->BaseHighlight);
+    auto* popup = Open(FMain->BaseHighlight);
     uitest::MovePointerTo(QPoint(popup->Left() + 20, popup->Top() + 40));
-    form_->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
+    FMain->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(popup->Visible());
-    EXPECT_TRUE(form_->BaseHighlight->Pinned());
+    EXPECT_TRUE(FMain->BaseHighlight->Pinned());
     EXPECT_TRUE(Entry("BaseAddress1")->Checked());
-    EXPECT_TRUE(form_->BaseHighlight->Hovered()) << "lit while its popup is open";
+    EXPECT_TRUE(FMain->BaseHighlight->Hovered()) << "lit while its popup is open";
     PointerAway();
     popup->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(popup->Visible());
@@ -111,39 +111,39 @@ TEST_F(Popup, LeavingTheCircleOntoThePopupPinsItUntilThePointerLeavesThePopup)
 
 TEST_F(Popup, AClickedPopupStaysAndOpensAgainUnpinnedWhereItWasLeft)
 {
-    auto* popup = Open(form_->BaseHighlight);
-    form_->BaseHighlight->Perform(WM_LBUTTONDOWN, 0, PointToLParam(5, 5));
-    form_->BaseHighlight->Perform(WM_LBUTTONUP, 0, PointToLParam(5, 5));
+    auto* popup = Open(FMain->BaseHighlight);
+    FMain->BaseHighlight->Perform(WM_LBUTTONDOWN, 0, PointToLParam(5, 5));
+    FMain->BaseHighlight->Perform(WM_LBUTTONUP, 0, PointToLParam(5, 5));
     PointerAway();
-    form_->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
+    FMain->BaseHighlight->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(popup->Visible());
     EXPECT_TRUE(Entry("BaseAddress1")->Checked());
     popup->SetBounds(30, 40, popup->Width() + 20, popup->Height() + 10);
     const TRect left = popup->BoundsRect();
-    form_->BaseHighlight->DoneClick(nullptr);
+    FMain->BaseHighlight->DoneClick(nullptr);
     EXPECT_FALSE(popup->Visible());
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
-    EXPECT_EQ(Open(form_->BaseHighlight), popup) << "the same window, not a new one";
+    EXPECT_EQ(Open(FMain->BaseHighlight), popup) << "the same window, not a new one";
     EXPECT_EQ(popup->BoundsRect(), left);
-    EXPECT_FALSE(form_->BaseHighlight->Pinned());
+    EXPECT_FALSE(FMain->BaseHighlight->Pinned());
 }
 
 TEST_F(Popup, TheTourStartsPinnedOnTheFirstCircleAndWalksItsKindMenuRoundBothEnds)
 {
-    form_->BoardImage1->Perform(WM_OPENFIRSTPOPUP, 0, 0);
+    FMain->BoardImage1->Perform(WM_OPENFIRSTPOPUP, 0, 0);
     uitest::ProcessEvents();
-    ASSERT_TRUE(form_->BaseHighlight->PopupShowing());
-    EXPECT_TRUE(form_->BaseHighlight->Pinned());
+    ASSERT_TRUE(FMain->BaseHighlight->PopupShowing());
+    EXPECT_TRUE(FMain->BaseHighlight->Pinned());
     EXPECT_TRUE(Entry("BaseAddress1")->Checked());
     const struct {
         bool next;
         TBoardHighlight* from;
         TBoardHighlight* to;
     } steps[] = {
-        {true, form_->BaseHighlight, form_->IRQHighlight},
-        {true, form_->IRQHighlight, form_->WarningHighlight},
-        {true, form_->WarningHighlight, form_->BaseHighlight},
-        {false, form_->BaseHighlight, form_->WarningHighlight},
+        {true, FMain->BaseHighlight, FMain->IRQHighlight},
+        {true, FMain->IRQHighlight, FMain->WarningHighlight},
+        {true, FMain->WarningHighlight, FMain->BaseHighlight},
+        {false, FMain->BaseHighlight, FMain->WarningHighlight},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.from->Title() + (step.next ? " next" : " previous"));
@@ -160,10 +160,10 @@ TEST_F(Popup, AMarkedMenuEntryClosesItsPopupAndAnUnmarkedOneOpensAndPinsIt)
 {
     Entry("IRQLevel1")->Click();
     uitest::ProcessEvents();
-    ASSERT_TRUE(form_->IRQHighlight->PopupShowing());
+    ASSERT_TRUE(FMain->IRQHighlight->PopupShowing());
     EXPECT_TRUE(Entry("IRQLevel1")->Checked());
     Entry("IRQLevel1")->Click();
-    EXPECT_FALSE(form_->IRQHighlight->PopupShowing());
+    EXPECT_FALSE(FMain->IRQHighlight->PopupShowing());
     EXPECT_FALSE(Entry("IRQLevel1")->Checked());
 }
 

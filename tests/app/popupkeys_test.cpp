@@ -20,7 +20,7 @@ protected:
     // Opens the circle's popup, which gives its panel the focus.
     TPopupForm& Open(const std::string& circle)
     {
-        return *TShownMainFormTest::Open(static_cast<TBoardHighlight*>(form_->FindComponent(circle)));
+        return *TShownMainFormTest::Open(static_cast<TBoardHighlight*>(FMain->FindComponent(circle)));
     }
 
     static void Tab(int times = 1)
@@ -89,12 +89,12 @@ TEST_F(PopupKeys, SpaceTogglesTheFocusedJumperAndTheCalculatorFollows)
         SCOPED_TRACE(c.circle);
         Open(c.circle);
         Tab(c.tabs);
-        EXPECT_EQ(c.reads(*form_), c.before);
+        EXPECT_EQ(c.reads(*FMain), c.before);
         uitest::PressKey(Qt::Key_Space, " ");
         uitest::ProcessEvents();
-        EXPECT_EQ(c.reads(*form_), c.after);
+        EXPECT_EQ(c.reads(*FMain), c.after);
     }
-    EXPECT_TRUE(form_->IRQ10->Closed());
+    EXPECT_TRUE(FMain->IRQ10->Closed());
     EXPECT_FALSE(BaseJumpers[0]->Closed());
 }
 

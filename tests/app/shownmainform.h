@@ -14,20 +14,23 @@
 #include "support/uitest.h"
 
 class TShownMainFormTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        uitest::LearnFrame(bsSizeToolWin);
-        form_ = std::make_unique<TMainForm>(Application);
-        uitest::ShowAndPaint(*form_); // the first paint: the circles make their entries
-    }
-
-    TPopupForm* Open(TBoardHighlight* circle)
+public:
+    // The circle's popup, opened as the pointer's arrival opens it; tables
+    // of cases open popups with it too.
+    static TPopupForm* Open(TBoardHighlight* circle)
     {
         circle->Perform(CM_MOUSEENTER, 0, 0);
         uitest::ProcessEvents();
         return circle->Popup();
     }
 
-    std::unique_ptr<TMainForm> form_;
+protected:
+    void SetUp() override
+    {
+        uitest::LearnFrame(bsSizeToolWin);
+        FMain = std::make_unique<TMainForm>(Application);
+        uitest::ShowAndPaint(*FMain); // the first paint: the circles make their entries
+    }
+
+    std::unique_ptr<TMainForm> FMain;
 };

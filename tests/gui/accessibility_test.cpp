@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "support/accessibilityon.h"
 #include "support/accessibleevents.h"
 #include "support/accessibletree.h"
+#include "support/rowname.h"
 #include "support/uitest.h"
 
 namespace {
@@ -120,8 +122,6 @@ std::vector<std::string> ChildNames(QAccessibleInterface* parent)
     return names;
 }
 
-} // namespace
-
 TEST(WindowlessAccessibility, AWindowListsItsVisibleWindowlessControlsWithARoleAfterItsWidgets)
 {
     TAccessibleFixture f;
@@ -136,65 +136,86 @@ TEST(WindowlessAccessibility, AWindowListsItsVisibleWindowlessControlsWithARoleA
     }
 }
 
-TEST(WindowlessAccessibility, EachPartHasTheRoleNameDescriptionStateAndActionsItsControlGives)
+struct TPartCase {
+    const char* name;
+    QAccessible::Role role;
+    const char* description;
+    bool checkable;
+    QStringList actions;
+};
+
+void PrintTo(const TPartCase& c, std::ostream* out) { *out << c.name; }
+
+const TPartCase kParts[] = {
+    {"Near",
+     QAccessible::CheckBox,
+     "Near part",
+     true,
+     {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}},
+    {"Far", QAccessible::Button, "Far part", false, {QAccessibleActionInterface::pressAction()}},
+    {"Note", QAccessible::StaticText, "", false, {}},
+};
+
+class WindowlessParts : public ::testing::TestWithParam<TPartCase> {};
+
+TEST_P(WindowlessParts, EachPartHasTheRoleNameDescriptionStateAndActionsItsControlGives)
 {
-    struct TCase {
-        const char* name;
-        QAccessible::Role role;
-        const char* description;
-        bool checkable;
-        QStringList actions;
-    };
-    const TCase cases[] = {
-        {"Near",
-         QAccessible::CheckBox,
-         "Near part",
-         true,
-         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}},
-        {"Far", QAccessible::Button, "Far part", false, {QAccessibleActionInterface::pressAction()}},
-        {"Note", QAccessible::StaticText, "", false, {}},
-    };
+    const TPartCase& c = GetParam();
     TAccessibleFixture f;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* part = f.Part(c.name);
-        ASSERT_TRUE(part);
-        EXPECT_EQ(part->role(), c.role);
-        EXPECT_EQ(part->text(QAccessible::Description).toStdString(), c.description);
-        EXPECT_EQ(part->state().checkable, c.checkable);
-        EXPECT_FALSE(part->state().checked);
-        ASSERT_TRUE(part->actionInterface());
-        EXPECT_EQ(part->actionInterface()->actionNames(), c.actions);
-    }
+    auto* part = f.Part(c.name);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->role(), c.role);
+    EXPECT_EQ(part->text(QAccessible::Description).toStdString(), c.description);
+    EXPECT_EQ(part->state().checkable, c.checkable);
+    EXPECT_FALSE(part->state().checked);
+    ASSERT_TRUE(part->actionInterface());
+    EXPECT_EQ(part->actionInterface()->actionNames(), c.actions);
 }
 
-TEST(WindowlessAccessibility, APartLiesOnTheScreenWhereItsControlIsAndIsFoundThereTopmostFirst)
+INSTANTIATE_TEST_SUITE_P(Fixture, WindowlessParts, ::testing::ValuesIn(kParts), rowname::ByName());
+
+TEST(WindowlessAccessibility, APartLiesOnTheScreenWhereItsControlIs)
 {
     TAccessibleFixture f;
     const QPoint origin = f.panel->Handle()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(f.Part("Near")->rect(), QRect(origin + QPoint(10, 10), QSize(40, 20)));
-
-    struct TCase {
-        QPoint at; // on the panel
-        const char* found;
-    };
-    const TCase cases[] = {
-        {{12, 12}, "Near"},   {{35, 20}, "Far"},                         // where both lie, the later child is on top
-        {{15, 65}, "Note"},   {{205, 15}, "Edit"}, {{15, 105}, nullptr}, // a control without a role
-        {{65, 105}, nullptr},                                            // an invisible one
-    };
-    f.edit->SetAccessibleName("Edit");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.found ? c.found : "nothing");
-        auto* found = f.Panel()->childAt(origin.x() + c.at.x(), origin.y() + c.at.y());
-        if (!c.found) {
-            EXPECT_FALSE(found);
-            continue;
-        }
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->text(QAccessible::Name).toStdString(), c.found);
-    }
 }
+
+struct TPointCase {
+    const char* name;
+    QPoint at; // on the panel
+    const char* found;
+};
+
+void PrintTo(const TPointCase& c, std::ostream* out) { *out << c.name; }
+
+const TPointCase kPoints[] = {
+    {"Near where it lies alone", {12, 12}, "Near"},
+    {"Far where both lie, the later child being on top", {35, 20}, "Far"},
+    {"Note", {15, 65}, "Note"},
+    {"Edit", {205, 15}, "Edit"},
+    {"nothing at a control without a role", {15, 105}, nullptr},
+    {"nothing at an invisible one", {65, 105}, nullptr},
+};
+
+class PartsByPoint : public ::testing::TestWithParam<TPointCase> {};
+
+TEST_P(PartsByPoint, APartIsFoundWhereItsControlLiesTopmostFirst)
+{
+    const TPointCase& c = GetParam();
+    TAccessibleFixture f;
+    const QPoint origin = f.panel->Handle()->mapToGlobal(QPoint(0, 0));
+    f.edit->SetAccessibleName("Edit");
+    auto* found = f.Panel()->childAt(origin.x() + c.at.x(), origin.y() + c.at.y());
+    if (!c.found) {
+        EXPECT_FALSE(found);
+        return;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->text(QAccessible::Name).toStdString(), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, PartsByPoint, ::testing::ValuesIn(kPoints), rowname::ByName());
 
 TEST(WindowlessAccessibility, ThePressOrToggleDoesTheControlsActionAndAnnouncesItsNewState)
 {
@@ -296,7 +317,7 @@ TEST(WindowlessAccessibility, APartHeldWhileItsControlIsHiddenIsInvalidAndSaysNo
 // the parts a screen reader then finds in the window's tree, in tree
 // order, and what it is told of their coming and going.
 struct TChangeCase {
-    const char* what;
+    const char* name;
     std::function<void(TAccessibleFixture&)> change;
     std::vector<std::string> parts;
     std::vector<std::string> told;
@@ -336,36 +357,38 @@ const TChangeCase kPartChanges[] = {
      {}},
 };
 
+void PrintTo(const TChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class PartChanges : public ::testing::TestWithParam<TChangeCase> {};
+
 // Whatever happened to its controls, a screen reader walking the window's
 // tree finds it whole, down to every part.
-TEST(WindowlessAccessibility, TheWindowsWholeTreeHoldsTogetherThroughEveryChange)
+TEST_P(PartChanges, TheWindowsWholeTreeHoldsTogetherThroughEveryChange)
 {
-    for (const auto& c : kPartChanges) {
-        SCOPED_TRACE(c.what);
-        TAccessibleFixture f;
-        f.edit->SetAccessibleName("Edit");
-        f.Part("Near"); // held before the change, as a screen reader holds what it has seen
-        c.change(f);
-        std::vector<std::string> parts;
-        for (auto* node : uitest::WalkAccessibleTree(QAccessible::queryAccessibleInterface(f.f.Handle())))
-            if (!node->object()) parts.push_back(node->text(QAccessible::Name).toStdString());
-        EXPECT_EQ(parts, c.parts);
-    }
+    const TChangeCase& c = GetParam();
+    TAccessibleFixture f;
+    f.edit->SetAccessibleName("Edit");
+    f.Part("Near"); // held before the change, as a screen reader holds what it has seen
+    c.change(f);
+    std::vector<std::string> parts;
+    for (auto* node : uitest::WalkAccessibleTree(QAccessible::queryAccessibleInterface(f.f.Handle())))
+        if (!node->object()) parts.push_back(node->text(QAccessible::Name).toStdString());
+    EXPECT_EQ(parts, c.parts);
 }
 
 // A screen reader hears a part appear on a shown window, disappear, and go
 // for good, and nothing of a control without a role or on a hidden window.
-TEST(WindowlessAccessibility, PartsComingAndGoingOnAShownWindowAreAnnounced)
+TEST_P(PartChanges, PartsComingAndGoingOnAShownWindowAreAnnounced)
 {
-    for (const auto& c : kPartChanges) {
-        SCOPED_TRACE(c.what);
-        TAccessibleFixture f;
-        f.Part("Far"); // seen before, so that its going is news
-        uitest::TAccessibleRecorder recorder;
-        c.change(f);
-        EXPECT_EQ(recorder.PartComings(), c.told);
-    }
+    const TChangeCase& c = GetParam();
+    TAccessibleFixture f;
+    f.Part("Far"); // seen before, so that its going is news
+    uitest::TAccessibleRecorder recorder;
+    c.change(f);
+    EXPECT_EQ(recorder.PartComings(), c.told);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, PartChanges, ::testing::ValuesIn(kPartChanges), rowname::ByName());
 
 TEST(WindowlessAccessibility, AStateChangeNamesTheCheckedStateAndForAButtonAlsoThePressedOne)
 {
@@ -425,37 +448,44 @@ TEST(WindowedAccessibility, AnAccessibleNameReachesTheWidgetWhenSetBeforeOrAfter
 
 // The field a user types in is a part of its own to a screen reader, found
 // inside the box: it bears the box's name however the two came about.
-TEST(WindowedAccessibility, AComboBoxsEditFieldBearsTheBoxsName)
+struct TComboFieldCase {
+    const char* name;
+    std::function<void(TComboBox&)> before; // the form is shown
+    std::function<void(TComboBox&)> after;
+};
+
+void PrintTo(const TComboFieldCase& c, std::ostream* out) { *out << c.name; }
+
+void NameTheBox(TComboBox& box) { box.SetAccessibleName("Line"); }
+void LeaveTheBox(TComboBox&) {}
+
+const TComboFieldCase kComboFields[] = {
+    {"named, then shown", NameTheBox, LeaveTheBox},
+    {"named once shown", LeaveTheBox, NameTheBox},
+    {"made editable once named and shown", [](TComboBox& box) { box.SetStyle(csDropDownList); },
+     [](TComboBox& box) {
+         box.SetAccessibleName("Line");
+         box.SetStyle(csDropDown);
+     }},
+};
+
+class ComboBoxFields : public ::testing::TestWithParam<TComboFieldCase> {};
+
+TEST_P(ComboBoxFields, AComboBoxsEditFieldBearsTheBoxsName)
 {
-    const auto name = [](TComboBox& box) { box.SetAccessibleName("Line"); };
-    const auto none = [](TComboBox&) {};
-    struct TCase {
-        const char* what;
-        std::function<void(TComboBox&)> before; // the form is shown
-        std::function<void(TComboBox&)> after;
-    };
-    const TCase cases[] = {
-        {"named, then shown", name, none},
-        {"named once shown", none, name},
-        {"made editable once named and shown", [](TComboBox& box) { box.SetStyle(csDropDownList); },
-         [](TComboBox& box) {
-             box.SetAccessibleName("Line");
-             box.SetStyle(csDropDown);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TForm form(nullptr);
-        auto* box = new TComboBox(&form);
-        box->SetParent(&form);
-        c.before(*box);
-        form.Show();
-        c.after(*box);
-        auto* field = static_cast<QComboBox*>(box->Handle())->lineEdit();
-        ASSERT_TRUE(field);
-        EXPECT_EQ(field->accessibleName().toStdString(), "Line");
-    }
+    const TComboFieldCase& c = GetParam();
+    TForm form(nullptr);
+    auto* box = new TComboBox(&form);
+    box->SetParent(&form);
+    c.before(*box);
+    form.Show();
+    c.after(*box);
+    auto* field = static_cast<QComboBox*>(box->Handle())->lineEdit();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->accessibleName().toStdString(), "Line");
 }
+
+INSTANTIATE_TEST_SUITE_P(Namings, ComboBoxFields, ::testing::ValuesIn(kComboFields), rowname::ByName());
 
 TEST(WindowAccessibility, AFormsWindowIsAFrameNamedByItsCaption)
 {
@@ -483,3 +513,5 @@ TEST(ApplicationAccessibility, TheProgramIsNamedByItsTitle)
     EXPECT_EQ(program->text(QAccessible::Name), QGuiApplication::applicationName());
     Application->SetTitle(before);
 }
+
+} // namespace

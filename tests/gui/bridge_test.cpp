@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "gui/core/messagenames.h"
 #include "gui/forms/application.h"
 #include "gui/forms/form.h"
+#include "support/rowname.h"
 #include "support/uitest.h"
 
 namespace {
@@ -104,45 +106,51 @@ struct TBridgeFixture {
     }
 };
 
-TEST(Focus, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
+struct TFocusMoveCase {
+    const char* name;
+    std::vector<const char*> before;
+    const char* to;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const TFocusMoveCase& c, std::ostream* out) { *out << c.name; }
+
+const TFocusMoveCase kFocusMoves[] = {
+    {"into a box inside two panels",
+     {"Memo"},
+     "EditA",
+     {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA"}},
+    {"to a box in another panel",
+     {"EditA"},
+     "EditB",
+     {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
+    {"to the box beside it", {"EditA"}, "EditA2", {"CM_EXIT EditA", "CM_ENTER EditA2"}},
+    {"out to the panel holding it", {"EditA"}, "Inner", {"CM_EXIT EditA"}},
+    {"from a panel into a box inside it", {"Inner"}, "EditA", {"CM_ENTER EditA"}},
+    {"onto the form itself, out of everything in it",
+     {"EditA"},
+     "Form",
+     {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer"}},
+    {"back into panels it had left",
+     {"EditA", "Memo"},
+     "EditA2",
+     {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA2"}},
+};
+
+class FocusMoves : public ::testing::TestWithParam<TFocusMoveCase> {};
+
+TEST_P(FocusMoves, EntersContainersOutermostFirstAndLeavesThemInnermostFirst)
 {
-    struct TCase {
-        const char* name;
-        std::vector<const char*> before;
-        const char* to;
-        std::vector<std::string> heard;
-    };
-    const TCase cases[] = {
-        {"into a box inside two panels",
-         {"Memo"},
-         "EditA",
-         {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA"}},
-        {"to a box in another panel",
-         {"EditA"},
-         "EditB",
-         {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer", "CM_ENTER Other", "CM_ENTER EditB"}},
-        {"to the box beside it", {"EditA"}, "EditA2", {"CM_EXIT EditA", "CM_ENTER EditA2"}},
-        {"out to the panel holding it", {"EditA"}, "Inner", {"CM_EXIT EditA"}},
-        {"from a panel into a box inside it", {"Inner"}, "EditA", {"CM_ENTER EditA"}},
-        {"onto the form itself, out of everything in it",
-         {"EditA"},
-         "Form",
-         {"CM_EXIT EditA", "CM_EXIT Inner", "CM_EXIT Outer"}},
-        {"back into panels it had left",
-         {"EditA", "Memo"},
-         "EditA2",
-         {"CM_EXIT Memo", "CM_ENTER Outer", "CM_ENTER Inner", "CM_ENTER EditA2"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        for (const char* name : c.before) f.Named(name).SetFocus();
-        GHeard.clear();
-        f.Named(c.to).SetFocus();
-        uitest::ProcessEvents();
-        EXPECT_EQ(GHeard, c.heard);
-    }
+    const TFocusMoveCase& c = GetParam();
+    TBridgeFixture f;
+    for (const char* name : c.before) f.Named(name).SetFocus();
+    GHeard.clear();
+    f.Named(c.to).SetFocus();
+    uitest::ProcessEvents();
+    EXPECT_EQ(GHeard, c.heard);
 }
+
+INSTANTIATE_TEST_SUITE_P(Focus, FocusMoves, ::testing::ValuesIn(kFocusMoves), rowname::ByName());
 
 // The window manager activates a window when it likes, or not at all; the
 // controls hear where the program put the focus at once, and the window's
@@ -190,84 +198,100 @@ TEST(Focus, FocusGivenInAnInactiveWindowEntersAtOnceAndNotAgainOnActivation)
     }
 }
 
-TEST(Pointer, EntersTheInnermostControlAndLeavingReachesEveryParentUpToTheForm)
+struct TPointerMoveCase {
+    const char* name;
+    QPoint from, to; // in the form's client area
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const TPointerMoveCase& c, std::ostream* out) { *out << c.name; }
+
+const QPoint kSpot{30, 30}, kOuterOnly{30, 120}, kEditA{90, 25}, kEditB{20, 175}, kOffTheForm{-90, -90};
+const TPointerMoveCase kPointerMoves[] = {
+    {"graphic control to off the form",
+     kSpot,
+     kOffTheForm,
+     {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
+    {"box in a panel in a panel to off the form",
+     kEditA,
+     kOffTheForm,
+     {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
+    {"graphic control to the panel holding it",
+     kSpot,
+     kOuterOnly,
+     {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Outer"}},
+    {"panel onto its graphic control",
+     kOuterOnly,
+     kSpot,
+     {"CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Spot"}},
+    {"graphic control to a box in another panel",
+     kSpot,
+     kEditB,
+     {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER EditB"}},
+    {"off the form straight onto a graphic control", kOffTheForm, kSpot, {"CM_MOUSEENTER Spot"}},
+};
+
+class PointerMoves : public ::testing::TestWithParam<TPointerMoveCase> {};
+
+TEST_P(PointerMoves, EntersTheInnermostControlAndLeavingReachesEveryParentUpToTheForm)
 {
-    struct TCase {
-        const char* name;
-        QPoint from, to; // in the form's client area
-        std::vector<std::string> heard;
-    };
-    const QPoint spot{30, 30}, outerOnly{30, 120}, editA{90, 25}, editB{20, 175}, offTheForm{-90, -90};
-    const TCase cases[] = {
-        {"graphic control to off the form",
-         spot,
-         offTheForm,
-         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
-        {"box in a panel in a panel to off the form",
-         editA,
-         offTheForm,
-         {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form"}},
-        {"graphic control to the panel holding it",
-         spot,
-         outerOnly,
-         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Outer"}},
-        {"panel onto its graphic control",
-         outerOnly,
-         spot,
-         {"CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER Spot"}},
-        {"graphic control to a box in another panel",
-         spot,
-         editB,
-         {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Form", "CM_MOUSEENTER EditB"}},
-        {"off the form straight onto a graphic control", offTheForm, spot, {"CM_MOUSEENTER Spot"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        uitest::MovePointerTo(uitest::OnScreen(f.f, c.from.x(), c.from.y()));
-        GHeard.clear();
-        uitest::MovePointerTo(uitest::OnScreen(f.f, c.to.x(), c.to.y()));
-        EXPECT_EQ(GHeard, c.heard);
-    }
+    const TPointerMoveCase& c = GetParam();
+    TBridgeFixture f;
+    uitest::MovePointerTo(uitest::OnScreen(f.f, c.from.x(), c.from.y()));
+    GHeard.clear();
+    uitest::MovePointerTo(uitest::OnScreen(f.f, c.to.x(), c.to.y()));
+    EXPECT_EQ(GHeard, c.heard);
 }
 
-TEST(Mouse, TheControlPressedOnGetsTheReleaseAndDecidesOnTheClick)
+INSTANTIATE_TEST_SUITE_P(Pointer, PointerMoves, ::testing::ValuesIn(kPointerMoves), rowname::ByName());
+
+struct TMouseRunCase {
+    const char* name;
+    std::vector<std::pair<QEvent::Type, QPoint>> events; // in Outer's client area
+    int clicks, doubleClicks, releases;
+};
+
+void PrintTo(const TMouseRunCase& c, std::ostream* out) { *out << c.name; }
+
+const QPoint kOnSpot{20, 20}, kOffSpot{100, 130};
+const TMouseRunCase kMouseRuns[] = {
+    {"pressed and released on it",
+     {{QEvent::MouseButtonPress, kOnSpot}, {QEvent::MouseButtonRelease, kOnSpot}},
+     1,
+     0,
+     1},
+    {"released off it",
+     {{QEvent::MouseButtonPress, kOnSpot}, {QEvent::MouseMove, kOffSpot}, {QEvent::MouseButtonRelease, kOffSpot}},
+     0,
+     0,
+     1},
+    {"double click",
+     {{QEvent::MouseButtonPress, kOnSpot},
+      {QEvent::MouseButtonRelease, kOnSpot},
+      {QEvent::MouseButtonDblClick, kOnSpot},
+      {QEvent::MouseButtonRelease, kOnSpot}},
+     1,
+     1,
+     2},
+};
+
+class MouseRuns : public ::testing::TestWithParam<TMouseRunCase> {};
+
+TEST_P(MouseRuns, TheControlPressedOnGetsTheReleaseAndDecidesOnTheClick)
 {
-    struct TCase {
-        const char* name;
-        std::vector<std::pair<QEvent::Type, QPoint>> events; // in Outer's client area
-        int clicks, doubleClicks, releases;
-    };
-    const QPoint on{20, 20}, off{100, 130};
-    const TCase cases[] = {
-        {"pressed and released on it", {{QEvent::MouseButtonPress, on}, {QEvent::MouseButtonRelease, on}}, 1, 0, 1},
-        {"released off it",
-         {{QEvent::MouseButtonPress, on}, {QEvent::MouseMove, off}, {QEvent::MouseButtonRelease, off}},
-         0,
-         0,
-         1},
-        {"double click",
-         {{QEvent::MouseButtonPress, on},
-          {QEvent::MouseButtonRelease, on},
-          {QEvent::MouseButtonDblClick, on},
-          {QEvent::MouseButtonRelease, on}},
-         1,
-         1,
-         2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        int clicks = 0, doubleClicks = 0, releases = 0;
-        f.spot->OnClick = [&](TObject*) { ++clicks; };
-        f.spot->OnDblClick = [&](TObject*) { ++doubleClicks; };
-        f.spot->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
-        for (const auto& [type, at] : c.events) uitest::SendMouse(*f.outer, type, at.x(), at.y());
-        EXPECT_EQ(clicks, c.clicks);
-        EXPECT_EQ(doubleClicks, c.doubleClicks);
-        EXPECT_EQ(releases, c.releases);
-    }
+    const TMouseRunCase& c = GetParam();
+    TBridgeFixture f;
+    int clicks = 0, doubleClicks = 0, releases = 0;
+    f.spot->OnClick = [&](TObject*) { ++clicks; };
+    f.spot->OnDblClick = [&](TObject*) { ++doubleClicks; };
+    f.spot->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
+    for (const auto& [type, at] : c.events) uitest::SendMouse(*f.outer, type, at.x(), at.y());
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(doubleClicks, c.doubleClicks);
+    EXPECT_EQ(releases, c.releases);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mouse, MouseRuns, ::testing::ValuesIn(kMouseRuns), rowname::ByName());
 
 // The rule of a hexadecimal box: a to f become upper case, x is dropped,
 // control characters other than Backspace are dropped, the rest passes.
@@ -299,6 +323,14 @@ const TTypedBox kTypedBoxes[] = {
      [](TWinControl& box) { return static_cast<TComboBox&>(box).Text(); }},
 };
 
+void PrintTo(const TTypedBox& b, std::ostream* out) { *out << b.kind; }
+
+// The name of a row typed into a box of one kind: "EditBoxDropped".
+template <class TCase> std::string BoxAndCaseName(const ::testing::TestParamInfo<std::tuple<TTypedBox, TCase>>& info)
+{
+    return rowname::TestName(std::string(std::get<0>(info.param).kind) + " " + std::get<1>(info.param).name);
+}
+
 // A box of one kind in a shown form, holding `start` with the caret at its
 // end and the focus, its keystroke event noting what it sees.
 struct TTypingRun {
@@ -318,134 +350,157 @@ struct TTypingRun {
     std::vector<int> seen;
 };
 
-TEST(Keystroke, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
+struct TKeystrokeCase {
+    const char* name;
+    const char* start;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString typed;
+    const char* after;
+    std::vector<int> seen;
+};
+
+void PrintTo(const TKeystrokeCase& c, std::ostream* out) { *out << c.name; }
+
+const TKeystrokeCase kKeystrokes[] = {
+    {"replaced: a comes out upper case", "1", Qt::Key_A, Qt::NoModifier, "a", "1A", {'a'}},
+    {"dropped: x leaves the text alone", "1", Qt::Key_X, Qt::NoModifier, "x", "1", {'x'}},
+    {"passed: a letter beyond ASCII",
+     "1",
+     Qt::Key_Eacute,
+     Qt::NoModifier,
+     QStringLiteral("\u00e9"),
+     "1\xc3\xa9",
+     {0xe9}},
+    {"Ctrl+A arrives as character 1", "12", Qt::Key_A, Qt::ControlModifier, "\x01", "12", {1}},
+    {"Ctrl+A without a text of its own too", "12", Qt::Key_A, Qt::ControlModifier, "", "12", {1}},
+    {"Backspace passes and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "\b", "1", {8}},
+    {"Ctrl+H arrives as Backspace and deletes", "12", Qt::Key_H, Qt::ControlModifier, "\b", "1", {8}},
+    {"Ctrl+Backspace arrives as DEL", "12", Qt::Key_Backspace, Qt::ControlModifier, "\b", "12", {0x7f}},
+    {"Alt+G is for the menus and types nothing", "12", Qt::Key_G, Qt::AltModifier, "g", "12", {}},
+    {"Alt+A, which the handler would keep, neither", "12", Qt::Key_A, Qt::AltModifier, "a", "12", {}},
+    {"AltGr's character is seen like any other", "12", Qt::Key_At, Qt::GroupSwitchModifier, "@", "12@", {'@'}},
+    {"so is Ctrl+Alt's, which is AltGr on some keyboards",
+     "12",
+     Qt::Key_Q,
+     Qt::ControlModifier | Qt::AltModifier,
+     "@",
+     "12@",
+     {'@'}},
+    {"and dropped like any other", "12", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "12", {'x'}},
+    {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
+};
+
+class Keystrokes : public ::testing::TestWithParam<std::tuple<TTypedBox, TKeystrokeCase>> {};
+
+TEST_P(Keystrokes, TheHandlerSeesEachTypedCharacterAndMayReplaceOrDropIt)
 {
-    struct TCase {
-        const char* name;
-        const char* start;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        QString typed;
-        const char* after;
-        std::vector<int> seen;
-    };
-    const TCase cases[] = {
-        {"replaced: a comes out upper case", "1", Qt::Key_A, Qt::NoModifier, "a", "1A", {'a'}},
-        {"dropped: x leaves the text alone", "1", Qt::Key_X, Qt::NoModifier, "x", "1", {'x'}},
-        {"passed: a letter beyond ASCII",
-         "1",
-         Qt::Key_Eacute,
-         Qt::NoModifier,
-         QStringLiteral("\u00e9"),
-         "1\xc3\xa9",
-         {0xe9}},
-        {"Ctrl+A arrives as character 1", "12", Qt::Key_A, Qt::ControlModifier, "\x01", "12", {1}},
-        {"Ctrl+A without a text of its own too", "12", Qt::Key_A, Qt::ControlModifier, "", "12", {1}},
-        {"Backspace passes and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "\b", "1", {8}},
-        {"Ctrl+H arrives as Backspace and deletes", "12", Qt::Key_H, Qt::ControlModifier, "\b", "1", {8}},
-        {"Ctrl+Backspace arrives as DEL", "12", Qt::Key_Backspace, Qt::ControlModifier, "\b", "12", {0x7f}},
-        {"Alt+G is for the menus and types nothing", "12", Qt::Key_G, Qt::AltModifier, "g", "12", {}},
-        {"Alt+A, which the handler would keep, neither", "12", Qt::Key_A, Qt::AltModifier, "a", "12", {}},
-        {"AltGr's character is seen like any other", "12", Qt::Key_At, Qt::GroupSwitchModifier, "@", "12@", {'@'}},
-        {"so is Ctrl+Alt's, which is AltGr on some keyboards",
-         "12",
-         Qt::Key_Q,
-         Qt::ControlModifier | Qt::AltModifier,
-         "@",
-         "12@",
-         {'@'}},
-        {"and dropped like any other", "12", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "12", {'x'}},
-        {"a key that types nothing is not seen", "12", Qt::Key_Left, Qt::NoModifier, "", "12", {}},
-    };
-    for (const auto& b : kTypedBoxes)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(b.kind) + ": " + c.name);
-            TTypingRun run(b, c.start);
-            uitest::PressKey(c.key, c.typed, c.modifiers);
-            EXPECT_EQ(run.seen, c.seen);
-            EXPECT_EQ(run.Text(), c.after);
-        }
+    const auto& [box, c] = GetParam();
+    TTypingRun run(box, c.start);
+    uitest::PressKey(c.key, c.typed, c.modifiers);
+    EXPECT_EQ(run.seen, c.seen);
+    EXPECT_EQ(run.Text(), c.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Keystrokes,
+                         ::testing::Combine(::testing::ValuesIn(kTypedBoxes), ::testing::ValuesIn(kKeystrokes)),
+                         BoxAndCaseName<TKeystrokeCase>);
 
 // Dead keys, compose sequences and input methods hand the box finished
 // text instead of key presses; the handler still sees every character.
-TEST(Keystroke, ComposedTextPassesTheHandlerCharacterByCharacter)
+struct TComposedCase {
+    const char* name;
+    QString committed;
+    const char* after;
+    std::vector<int> seen;
+};
+
+void PrintTo(const TComposedCase& c, std::ostream* out) { *out << c.name; }
+
+const TComposedCase kComposed[] = {
+    {"dead acute, then e", QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
+    {"replaced inside a longer text",
+     QStringLiteral("\u00e0a"),
+     "1\xc3\xa0"
+     "A",
+     {0xe0, 'a'}},
+    {"dropped", "x", "1", {'x'}},
+    {"dropped in part", "xbx", "1B", {'x', 'b', 'x'}},
+};
+
+class ComposedText : public ::testing::TestWithParam<std::tuple<TTypedBox, TComposedCase>> {};
+
+TEST_P(ComposedText, ComposedTextPassesTheHandlerCharacterByCharacter)
 {
-    struct TCase {
-        const char* name;
-        QString committed;
-        const char* after;
-        std::vector<int> seen;
-    };
-    const TCase cases[] = {
-        {"dead acute, then e", QStringLiteral("\u00e9"), "1\xc3\xa9", {0xe9}},
-        {"replaced inside a longer text",
-         QStringLiteral("\u00e0a"),
-         "1\xc3\xa0"
-         "A",
-         {0xe0, 'a'}},
-        {"dropped", "x", "1", {'x'}},
-        {"dropped in part", "xbx", "1B", {'x', 'b', 'x'}},
-    };
-    for (const auto& b : kTypedBoxes)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(b.kind) + ": " + c.name);
-            TTypingRun run(b, "1");
-            uitest::CommitText(c.committed);
-            EXPECT_EQ(run.seen, c.seen);
-            EXPECT_EQ(run.Text(), c.after);
-        }
+    const auto& [box, c] = GetParam();
+    TTypingRun run(box, "1");
+    uitest::CommitText(c.committed);
+    EXPECT_EQ(run.seen, c.seen);
+    EXPECT_EQ(run.Text(), c.after);
 }
 
-TEST(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
+INSTANTIATE_TEST_SUITE_P(Commits, ComposedText,
+                         ::testing::Combine(::testing::ValuesIn(kTypedBoxes), ::testing::ValuesIn(kComposed)),
+                         BoxAndCaseName<TComposedCase>);
+
+struct TDialogKeyCase {
+    const char* name;
+    const char* focused;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString typed;
+    bool defaultHidden;
+    std::vector<std::string> clicked;
+    const char* heardAsCharacter; // the key reached the focused control as typed; null: it went to a button
+};
+
+void PrintTo(const TDialogKeyCase& c, std::ostream* out) { *out << c.name; }
+
+const TDialogKeyCase kDialogKeys[] = {
+    {"Return in a box", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", false, {"OK"}, nullptr},
+    {"Enter of the keypad", "EditA", Qt::Key_Enter, Qt::KeypadModifier, "\r", false, {"OK"}, nullptr},
+    {"Esc in a box", "EditA", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
+    {"Return in a multi-line box stays there",
+     "Memo",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     "\r",
+     false,
+     {},
+     "WM_CHAR Memo 13"},
+    {"Esc in a multi-line box", "Memo", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
+    {"Return on a focused button presses that one",
+     "Plain",
+     Qt::Key_Return,
+     Qt::NoModifier,
+     "\r",
+     false,
+     {"Plain"},
+     nullptr},
+    {"no default button to press", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", true, {}, "WM_CHAR EditA 13"},
+};
+
+class DialogKeys : public ::testing::TestWithParam<TDialogKeyCase> {};
+
+TEST_P(DialogKeys, ReturnAndEscPressTheDefaultAndCancelButtonsOfAnyForm)
 {
-    struct TCase {
-        const char* name;
-        const char* focused;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        QString typed;
-        bool defaultHidden;
-        std::vector<std::string> clicked;
-        const char* heardAsCharacter; // the key reached the focused control as typed; null: it went to a button
-    };
-    const TCase cases[] = {
-        {"Return in a box", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", false, {"OK"}, nullptr},
-        {"Enter of the keypad", "EditA", Qt::Key_Enter, Qt::KeypadModifier, "\r", false, {"OK"}, nullptr},
-        {"Esc in a box", "EditA", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
-        {"Return in a multi-line box stays there",
-         "Memo",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         "\r",
-         false,
-         {},
-         "WM_CHAR Memo 13"},
-        {"Esc in a multi-line box", "Memo", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, {"Cancel"}, nullptr},
-        {"Return on a focused button presses that one",
-         "Plain",
-         Qt::Key_Return,
-         Qt::NoModifier,
-         "\r",
-         false,
-         {"Plain"},
-         nullptr},
-        {"no default button to press", "EditA", Qt::Key_Return, Qt::NoModifier, "\r", true, {}, "WM_CHAR EditA 13"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        f.ok->SetVisible(!c.defaultHidden);
-        f.Named(c.focused).SetFocus();
-        GHeard.clear();
-        uitest::PressKey(c.key, c.typed, c.modifiers);
-        EXPECT_EQ(f.clicked, c.clicked);
-        std::vector<std::string> typed;
-        std::copy_if(GHeard.begin(), GHeard.end(), std::back_inserter(typed),
-                     [](const std::string& line) { return line.starts_with("WM_CHAR"); });
-        EXPECT_EQ(typed,
-                  c.heardAsCharacter ? std::vector<std::string>{c.heardAsCharacter} : std::vector<std::string>{});
-    }
+    const TDialogKeyCase& c = GetParam();
+    TBridgeFixture f;
+    f.ok->SetVisible(!c.defaultHidden);
+    f.Named(c.focused).SetFocus();
+    GHeard.clear();
+    uitest::PressKey(c.key, c.typed, c.modifiers);
+    EXPECT_EQ(f.clicked, c.clicked);
+    std::vector<std::string> typed;
+    std::copy_if(GHeard.begin(), GHeard.end(), std::back_inserter(typed),
+                 [](const std::string& line) { return line.starts_with("WM_CHAR"); });
+    EXPECT_EQ(typed, c.heardAsCharacter ? std::vector<std::string>{c.heardAsCharacter} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogKeys, ::testing::ValuesIn(kDialogKeys), rowname::ByName());
+
+TEST(DialogKeysInAMemo, ReturnReachesTheMemosText)
+{
     TBridgeFixture f;
     f.memo->SetFocus();
     uitest::PressKey(Qt::Key_Return, "\r");
@@ -470,69 +525,81 @@ protected:
 // Ctrl with a letter types its control character, which the keystroke
 // event sees; only Ctrl+H is also Backspace to the box. Carriage return and
 // escape typed so are no Return or Esc to a button or a box.
-TEST(DialogKeys, CtrlWithALetterTypesItsControlCharacterAndPressesNoButton)
+struct TCtrlLetterCase {
+    const char* name;
+    const char* focused;
+    Qt::Key key;
+    QString typed;      // what the keyboard gives for the key with Ctrl held
+    Qt::Key widgetGets; // the key the focused widget then sees
+};
+
+void PrintTo(const TCtrlLetterCase& c, std::ostream* out) { *out << c.name; }
+
+const TCtrlLetterCase kCtrlLetters[] = {
+    {"Ctrl+H is Backspace", "EditA", Qt::Key_H, "\b", Qt::Key_Backspace},
+    {"Ctrl+M is no Return in a box", "EditA", Qt::Key_M, "\r", Qt::Key_M},
+    {"nor on the focused default button", "OK", Qt::Key_M, "\r", Qt::Key_M},
+    {"Ctrl+J is no Return either", "OK", Qt::Key_J, "\n", Qt::Key_J},
+    {"Ctrl+[ is no Esc in a box", "EditA", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
+    {"nor on the cancel button", "Cancel", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
+};
+
+class CtrlLetters : public ::testing::TestWithParam<TCtrlLetterCase> {};
+
+TEST_P(CtrlLetters, CtrlWithALetterTypesItsControlCharacterAndPressesNoButton)
 {
-    struct TCase {
-        const char* name;
-        const char* focused;
-        Qt::Key key;
-        QString typed;      // what the keyboard gives for the key with Ctrl held
-        Qt::Key widgetGets; // the key the focused widget then sees
-    };
-    const TCase cases[] = {
-        {"Ctrl+H is Backspace", "EditA", Qt::Key_H, "\b", Qt::Key_Backspace},
-        {"Ctrl+M is no Return in a box", "EditA", Qt::Key_M, "\r", Qt::Key_M},
-        {"nor on the focused default button", "OK", Qt::Key_M, "\r", Qt::Key_M},
-        {"Ctrl+J is no Return either", "OK", Qt::Key_J, "\n", Qt::Key_J},
-        {"Ctrl+[ is no Esc in a box", "EditA", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
-        {"nor on the cancel button", "Cancel", Qt::Key_BracketLeft, "\x1b", Qt::Key_BracketLeft},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        auto& focused = f.Named(c.focused);
-        std::vector<int> seen;
-        focused.OnKeyPress = [&seen](TObject*, TKeyChar& key) { seen.push_back(key); };
-        focused.SetFocus();
-        TKeysReaching reaching(focused.Handle());
-        uitest::PressKey(c.key, c.typed, Qt::ControlModifier);
-        EXPECT_EQ(f.clicked, std::vector<std::string>{});
-        EXPECT_EQ(seen, std::vector<int>{c.typed.front().unicode()});
-        EXPECT_EQ(reaching.keys, std::vector<int>{static_cast<int>(c.widgetGets)});
+    const TCtrlLetterCase& c = GetParam();
+    TBridgeFixture f;
+    auto& focused = f.Named(c.focused);
+    std::vector<int> seen;
+    focused.OnKeyPress = [&seen](TObject*, TKeyChar& key) { seen.push_back(key); };
+    focused.SetFocus();
+    TKeysReaching reaching(focused.Handle());
+    uitest::PressKey(c.key, c.typed, Qt::ControlModifier);
+    EXPECT_EQ(f.clicked, std::vector<std::string>{});
+    EXPECT_EQ(seen, std::vector<int>{c.typed.front().unicode()});
+    EXPECT_EQ(reaching.keys, std::vector<int>{static_cast<int>(c.widgetGets)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CtrlLetters, ::testing::ValuesIn(kCtrlLetters), rowname::ByName());
+
+struct TDestructionCase {
+    const char* name;
+    const char* going;               // null: the whole form
+    std::vector<std::string> silent; // controls that must hear nothing
+};
+
+void PrintTo(const TDestructionCase& c, std::ostream* out) { *out << c.name; }
+
+const TDestructionCase kDestructions[] = {
+    {"the form, active, with the focus and the pointer inside", nullptr, {}},
+    {"the focused box under the pointer", "EditA", {"EditA"}},
+    {"the panel around them, leaving the boxes without a window", "Inner", {"Inner", "EditA", "EditA2"}},
+};
+
+class Destruction : public ::testing::TestWithParam<TDestructionCase> {};
+
+TEST_P(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)
+{
+    const TDestructionCase& c = GetParam();
+    TBridgeFixture f;
+    f.editA->SetFocus();
+    uitest::MovePointerTo(uitest::OnScreen(f.f, 90, 25));
+    GHeard.clear();
+    if (c.going) delete &f.Named(c.going);
+    else f.form.reset();
+    uitest::ProcessEvents();
+    if (!c.going) {
+        EXPECT_EQ(GHeard, std::vector<std::string>{});
+    }
+    for (const auto& line : GHeard) {
+        const std::string hearer =
+            line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
+        EXPECT_EQ(std::count(c.silent.begin(), c.silent.end(), hearer), 0) << line;
     }
 }
 
-TEST(Destruction, NothingReachesAControlThatIsGoingOrHasLostItsWindow)
-{
-    struct TCase {
-        const char* name;
-        const char* going;               // null: the whole form
-        std::vector<std::string> silent; // controls that must hear nothing
-    };
-    const TCase cases[] = {
-        {"the form, active, with the focus and the pointer inside", nullptr, {}},
-        {"the focused box under the pointer", "EditA", {"EditA"}},
-        {"the panel around them, leaving the boxes without a window", "Inner", {"Inner", "EditA", "EditA2"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBridgeFixture f;
-        f.editA->SetFocus();
-        uitest::MovePointerTo(uitest::OnScreen(f.f, 90, 25));
-        GHeard.clear();
-        if (c.going) delete &f.Named(c.going);
-        else f.form.reset();
-        uitest::ProcessEvents();
-        if (!c.going) {
-            EXPECT_EQ(GHeard, std::vector<std::string>{});
-        }
-        for (const auto& line : GHeard) {
-            const std::string hearer =
-                line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
-            EXPECT_EQ(std::count(c.silent.begin(), c.silent.end(), hearer), 0) << line;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Goings, Destruction, ::testing::ValuesIn(kDestructions), rowname::ByName());
 
 TEST(Bridge, AnErrorInAHandlerIsShownAndTheRestOfTheMessagesStillGo)
 {

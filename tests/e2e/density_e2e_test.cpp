@@ -13,6 +13,7 @@
 
 #include "gui/graphics/bitmap.h"
 #include "setupctrls/boardhighlight.h"
+#include "setupctrls/ringrenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,20 +46,23 @@ QRect ToDevice(const QRect& logical, double scale)
 
 // What a look of a ring of the Settings kind, as Base Address is, makes of
 // each background level, per device pixel of a ring of the given size: the
-// look rendered over a plain grey of each level.
-class TRingLook {
+// look rendered over a plain grey of each level, all in one pass of the
+// renderer, as a circle renders its looks.
+class TRingOverGreys {
 public:
-    TRingLook(QSize size, bool glint)
+    TRingOverGreys(QSize size, bool glint)
     {
         const TBoardHighlight circle(nullptr);
         const float level = glint ? circle.GlintLevel() : circle.IdleLevel();
+        std::vector<TBitmap> images(256);
+        std::vector<TRingLook> looks;
         for (int grey = 0; grey < 256; ++grey) {
-            TBitmap image;
-            image.SetSize(size.width(), size.height());
-            image.Image().fill(qRgb(grey, grey, grey));
-            TBoardHighlight::RenderRing(image, size.width(), size.height(), circle.CircleColor(), level, glint);
-            FLooks[grey] = image.Image().copy();
+            images[grey].SetSize(size.width(), size.height());
+            images[grey].Image().fill(qRgb(grey, grey, grey));
+            looks.push_back({&images[grey], level, glint});
         }
+        TRingRenderer(size.width(), size.height(), circle.CircleColor()).Render(looks);
+        for (int grey = 0; grey < 256; ++grey) FLooks[grey] = images[grey].Image().copy();
     }
 
     // The channel's value at (x, y) over a background of that level.
@@ -140,7 +144,7 @@ TEST_P(DenseScreen, TheGlintingBaseAddressRingIsTheRingFormulaAtTheScreensOwnPix
     // Every pixel must be what both looks make of one and the same
     // background: a ring worked out at other pixels, blown up or placed
     // between pixels, is not.
-    const TRingLook idleLook(ring.size(), false), glintLook(ring.size(), true);
+    const TRingOverGreys idleLook(ring.size(), false), glintLook(ring.size(), true);
     int unexplained = 0;
     for (int y = 0; y < ring.height(); ++y)
         for (int x = 0; x < ring.width(); ++x)

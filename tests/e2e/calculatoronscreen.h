@@ -79,9 +79,9 @@ protected:
 
     QPoint At(QPoint inClient) const { return FClient + inClient; }
     QRect At(const QRect& inClient) const { return inClient.translated(FClient); }
-    QImage region(const QRect& inClient) const { return FProgram.Screenshot().copy(At(inClient)); }
+    QImage Region(const QRect& inClient) const { return FProgram.Screenshot().copy(At(inClient)); }
 
-    std::string jumpers(const std::vector<QRect>& places) const
+    std::string Jumpers(const std::vector<QRect>& places) const
     {
         const QImage screen = FProgram.Screenshot();
         std::string states;
@@ -93,14 +93,14 @@ protected:
     ::testing::AssertionResult JumpersShow(const std::vector<QRect>& places, const std::string& expected) const
     {
         std::string seen;
-        if (WaitFor([&] { return (seen = jumpers(places)) == expected; }, 10s)) return ::testing::AssertionSuccess();
+        if (WaitFor([&] { return (seen = Jumpers(places)) == expected; }, 10s)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the jumpers show " << seen << ", not " << expected;
     }
 
     // Waits until the region looks exactly as `expected` did.
     bool SettlesTo(const QRect& inClient, const QImage& expected) const
     {
-        return WaitFor([&] { return region(inClient) == expected; }, 10s, 100ms);
+        return WaitFor([&] { return Region(inClient) == expected; }, 10s, 100ms);
     }
 
     QPoint ClientBottomLeft() const { return {0, FClientSize.height()}; }

@@ -25,7 +25,7 @@ protected:
     }
 
     // A5 first: 'O' for a 1 bit, 'C' for a 0 bit.
-    ::testing::AssertionResult jumpersShow(const std::string& a5ToA9) const
+    ::testing::AssertionResult JumpersShow(const std::string& a5ToA9) const
     {
         return TCalculatorOnScreen::JumpersShow(Places(), a5ToA9);
     }
@@ -46,7 +46,7 @@ protected:
 
     bool LabelBlank() const
     {
-        const QImage label = region(kFeedbackLabel);
+        const QImage label = Region(kFeedbackLabel);
         for (int y = 0; y < label.height(); ++y)
             for (int x = 0; x < label.width(); ++x)
                 if (qGray(label.pixel(x, y)) < 128) return false;
@@ -55,7 +55,7 @@ protected:
 
     bool BoxShowsSelection() const
     {
-        const QImage box = region(kBaseBox.adjusted(3, 3, -3, -3));
+        const QImage box = Region(kBaseBox.adjusted(3, 3, -3, -3));
         int blue = 0;
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x) blue += IsSelectionBlue(box.pixel(x, y));
@@ -67,8 +67,8 @@ protected:
     QImage ReferenceAfterTyping(const QString& text, const std::string& a5ToA9)
     {
         Retype(text);
-        EXPECT_TRUE(jumpersShow(a5ToA9)) << text.toStdString();
-        return region(BoxAndLabel());
+        EXPECT_TRUE(JumpersShow(a5ToA9)) << text.toStdString();
+        return Region(BoxAndLabel());
     }
 };
 
@@ -78,24 +78,24 @@ TEST_F(BaseAddressOnScreen, TypingFilteringClickingAndPastingKeepBoxLabelAndJump
     Retype(QStringLiteral("280"));
     FProgram.PressKeys(QStringLiteral("Home shift+End"));
     ASSERT_TRUE(WaitFor([&] { return BoxShowsSelection(); }, 10s)) << "no selection drawn for the reference";
-    const QImage selected280 = region(BoxAndLabel());
+    const QImage selected280 = Region(BoxAndLabel());
     ReferenceAfterTyping(QStringLiteral("300"), "CCCOO");
 
     Retype(QStringLiteral("2a8"));
-    ASSERT_TRUE(jumpersShow("OCOCO"));
+    ASSERT_TRUE(JumpersShow("OCOCO"));
     EXPECT_TRUE(SettlesTo(BoxAndLabel(), typed2A8)) << "the box does not read 2A8 over 2A0";
     EXPECT_EQ(BoxColour(), QColor(Qt::white));
 
     // The box refuses G, a blank and Enter; the 1 after them is taken, and
     // with it the jumpers show 2A81 masked, 280, only when nothing came first.
     FProgram.PressKeys(QStringLiteral("G space Return 1"));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "G, the blank or Enter reached the box";
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "G, the blank or Enter reached the box";
     FProgram.PressKeys(QStringLiteral("BackSpace"));
-    EXPECT_TRUE(jumpersShow("OCOCO"));
+    EXPECT_TRUE(JumpersShow("OCOCO"));
     EXPECT_TRUE(SettlesTo(BoxAndLabel(), typed2A8));
 
     FProgram.Click(At(BaseJumper(0).center()));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "A5 did not close";
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "A5 did not close";
     EXPECT_TRUE(SettlesTo(BoxAndLabel(), selected280)) << "the box does not read 280, selected, over a blank label";
     EXPECT_TRUE(LabelBlank());
 
@@ -104,14 +104,14 @@ TEST_F(BaseAddressOnScreen, TypingFilteringClickingAndPastingKeepBoxLabelAndJump
     FProgram.TripleClick(At(ClientBottomLeft() + QPoint(26, -60)));
     FProgram.MiddleClick(At(kBaseBox.center()));
     EXPECT_TRUE(WaitFor([&] { return BoxColour() == PanelColour(); }, 10s)) << "the box did not turn grey";
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "the jumpers followed a text that does not parse";
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "the jumpers followed a text that does not parse";
 }
 
 TEST_F(BaseAddressOnScreen, TabbingThroughThePopupAndBackKeepsTheAddressAndOneSetOfJumpers)
 {
     Retype(QStringLiteral("2a8"));
-    ASSERT_TRUE(jumpersShow("OCOCO"));
-    const QImage before = region(BoxAndLabel());
+    ASSERT_TRUE(JumpersShow("OCOCO"));
+    const QImage before = Region(BoxAndLabel());
     // From the box through the five jumpers, Previous, Next, Done and the
     // text box, and back.
     FProgram.PressKeys(QStringLiteral("Tab ").repeated(9) + QStringLiteral("shift+Tab ").repeated(9));
@@ -119,15 +119,15 @@ TEST_F(BaseAddressOnScreen, TabbingThroughThePopupAndBackKeepsTheAddressAndOneSe
     // the panel's entry comes with it. Jumpers made anew on that entry would
     // stand over the old ones in the first address's pattern, 300.
     ASSERT_TRUE(WaitFor([&] { return BoxShowsSelection(); }, 10s)) << "the focus did not come back to the box";
-    EXPECT_TRUE(jumpersShow("OCOCO"));
+    EXPECT_TRUE(JumpersShow("OCOCO"));
     // A 1 typed at the end makes 2A81, which the jumpers show as 280.
     FProgram.PressKeys(QStringLiteral("End 1"));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "the box lost 2A8";
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "the box lost 2A8";
     FProgram.PressKeys(QStringLiteral("BackSpace"));
-    EXPECT_TRUE(jumpersShow("OCOCO"));
+    EXPECT_TRUE(JumpersShow("OCOCO"));
     EXPECT_TRUE(SettlesTo(BoxAndLabel(), before));
     FProgram.Click(At(BaseJumper(4).center()));
-    EXPECT_TRUE(jumpersShow("OCOCC")) << "A9 does not answer a click";
+    EXPECT_TRUE(JumpersShow("OCOCC")) << "A9 does not answer a click";
 }
 
 class IrqLevelOnScreen : public TCalculatorOnScreen {

@@ -128,7 +128,7 @@ TEST_P(RoadsOnDesktop, TheFirstHoverOfIrqLevelShowsNoneInItsBox)
 {
     FProgram.WaitUntilActive(Hover(1, kIrqPopup));
     const auto boxHasText = [&] {
-        const QImage box = region(kIrqBox.adjusted(3, 3, -20, -3));
+        const QImage box = Region(kIrqBox.adjusted(3, 3, -20, -3));
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
                 if (qGray(box.pixel(x, y)) < 96) return true;
@@ -237,7 +237,7 @@ TEST_P(RoadsOnDesktop, KeysThatTypeNoHexDigitLeaveTheAddressBoxAndTheJumpersAlon
     PinByMovingOnto();
     FProgram.Click(At(kBaseBox.center()));
     FProgram.PressKeys(QStringLiteral("End"));
-    const QImage before = region(kBaseBox);
+    const QImage before = Region(kBaseBox);
     FProgram.PressKeys(QStringLiteral("alt+g alt+a dead_acute e dead_grave a"));
     FProgram.TypeText(QStringLiteral("0")); // a key the box takes, after all the others
     std::vector<QRect> rows;
@@ -248,7 +248,7 @@ TEST_P(RoadsOnDesktop, KeysThatTypeNoHexDigitLeaveTheAddressBoxAndTheJumpersAlon
     EXPECT_EQ(FProgram.Pixel(At(kBaseBox.bottomLeft() + QPoint(3, -3))), QColor(Qt::white)) << "the box turned grey";
     FProgram.PressKeys(QStringLiteral("BackSpace"));
     EXPECT_TRUE(JumpersShow(rows, "CCCOO"));
-    EXPECT_TRUE(WaitFor([&] { return region(kBaseBox) == before; }, 10s, 100ms)) << "the box holds more than 300";
+    EXPECT_TRUE(WaitFor([&] { return Region(kBaseBox) == before; }, 10s, 100ms)) << "the box holds more than 300";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, RoadsOnDesktop, kBothWindowManagers, WindowManagerName);

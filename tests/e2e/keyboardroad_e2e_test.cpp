@@ -61,9 +61,9 @@ TEST_F(KeyboardRoad, TheTourRunsFromTheKeyboardAloneWithTheJumpersFollowingTheKe
 
     // The next Tab reaches A5, which shows its focus frame; Space closes it,
     // and 280 comes out.
-    const QImage a5Unfocused = region(BaseJumper(0));
+    const QImage a5Unfocused = Region(BaseJumper(0));
     FProgram.PressKeys(QStringLiteral("Tab"));
-    EXPECT_TRUE(WaitFor([&] { return region(BaseJumper(0)) != a5Unfocused; }, 10s)) << "no focus frame on A5";
+    EXPECT_TRUE(WaitFor([&] { return Region(BaseJumper(0)) != a5Unfocused; }, 10s)) << "no focus frame on A5";
     FProgram.PressKeys(QStringLiteral("space"));
     EXPECT_TRUE(JumpersShow(BaseRows(), "CCOCO")) << "Space did not close A5";
 
@@ -91,9 +91,9 @@ TEST_F(KeyboardRoad, CtrlMInTheHelpWindowStartsNoTourWhileEnterDoes)
     const QRect help = FProgram.Geometry(FHelp);
     FClient = help.topLeft();
     const QRect upperHalf{0, 0, help.width(), help.height() / 2}; // the title and the top of the text
-    const QImage unscrolled = region(upperHalf);
+    const QImage unscrolled = Region(upperHalf);
     FProgram.PressKeys(QStringLiteral("ctrl+m Tab Page_Down"));
-    ASSERT_TRUE(WaitFor([&] { return region(upperHalf) != unscrolled; }, 10s)) << "the help text did not scroll";
+    ASSERT_TRUE(WaitFor([&] { return Region(upperHalf) != unscrolled; }, 10s)) << "the help text did not scroll";
     ASSERT_TRUE(FProgram.ShowsWindow(kHelpWindowTitle)) << "Ctrl+M started the tour";
     EXPECT_FALSE(FProgram.ShowsWindow(kBasePopup));
 

@@ -344,12 +344,6 @@ void TBoardHighlight::MenuEntryClick(TObject* sender)
         if (circle->FPopup) circle->MenuEntryClick(sender);
 }
 
-void TBoardHighlight::RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint)
-{
-    const TRingLook look{&image, level, glint};
-    TRingRenderer(width, height, color).Render({&look, 1});
-}
-
 std::string TBoardHighlight::StripAmpersands(const std::string& text)
 {
     std::string plain = text;

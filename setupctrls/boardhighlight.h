@@ -53,11 +53,6 @@ public:
     // first paint, nor without a menu.
     TMenuItem* MenuEntry() const;
 
-    // Blends the ring into an image that already holds the background: a
-    // faint fill inside, a ring peaking at 0.875 of the way to the edge of
-    // the inscribed ellipse, with a white core when it glints. Every stored
-    // step is rounded to single precision, as the looks were first defined.
-    static void RenderRing(TBitmap& image, int width, int height, TColor color, float level, bool glint);
     // "&Base Address" → "Base Address".
     static std::string StripAmpersands(const std::string& text);
     // "&Base Address" → "BaseAddress"; "PPI &0 Connector" → "PPI0Connector".

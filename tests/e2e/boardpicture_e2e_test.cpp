@@ -19,27 +19,27 @@
 namespace e2e {
 namespace {
 
-constexpr int pictureWidth = 499;
-constexpr int pictureHeight = 542;
+constexpr int kPictureWidth = 499;
+constexpr int kPictureHeight = 542;
 
 TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
 {
-    XServerSession session;
-    ProgramDriver program(session, TestFile(QK_SETTINGS_PROGRAM));
-    const WindowId window = program.waitForWindow(QStringLiteral("Setup"));
-    closeHelpWindow(program);
+    TXServerSession session;
+    TProgramDriver program(session, TestFile(QK_SETTINGS_PROGRAM));
+    const TWindowId window = program.WaitForWindow(QStringLiteral("Setup"));
+    CloseHelpWindow(program);
     QRect client, area;
     int menuBottom = -1;
     // Wait for the maximized window's first paints to settle at their place.
-    const bool settled = waitFor(
+    const bool settled = WaitFor(
         [&] {
-            client = program.geometry(window);
-            const QImage screen = program.screenshot();
-            menuBottom = firstWhiteRow(screen, client);
+            client = program.Geometry(window);
+            const QImage screen = program.Screenshot();
+            menuBottom = FirstWhiteRow(screen, client);
             if (menuBottom < 0) return false;
-            const int headerBottom = belowHeader(screen, client, menuBottom);
-            area = headerBottom < 0 ? QRect() : drawnArea(screen, client, headerBottom);
-            return area.size() == QSize(pictureWidth, pictureHeight);
+            const int headerBottom = BelowHeader(screen, client, menuBottom);
+            area = headerBottom < 0 ? QRect() : DrawnArea(screen, client, headerBottom);
+            return area.size() == QSize(kPictureWidth, kPictureHeight);
         },
         10s);
     ASSERT_TRUE(settled) << "drawn area " << area.width() << "x" << area.height();
@@ -47,12 +47,12 @@ TEST(BoardPictureOnScreen, IsDrawnCentredOnTheMaximizedWindow)
     // Maximized, the window's outer rectangle starts at the screen's top-left
     // and its width is the client width: openbox adds only the title bar.
     const int outerWidth = client.width(), outerHeight = client.bottom() + 1;
-    EXPECT_EQ(area.left() - client.left(), (outerWidth - pictureWidth) / 2);
-    EXPECT_EQ(area.top() - menuBottom, (outerHeight - pictureHeight) / 2)
+    EXPECT_EQ(area.left() - client.left(), (outerWidth - kPictureWidth) / 2);
+    EXPECT_EQ(area.top() - menuBottom, (outerHeight - kPictureHeight) / 2)
         << "centred on the outer height, not on the client area";
 
     // The card itself: mostly solder-mask green.
-    const QImage picture = program.screenshot().copy(area);
+    const QImage picture = program.Screenshot().copy(area);
     int green = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {

@@ -23,52 +23,52 @@
 namespace e2e {
 namespace {
 
-const QString mainTitle = QStringLiteral("Bridge fixture");
-const QString arrivalTitle = QStringLiteral("Arrival");
+const QString kMainTitle = QStringLiteral("Bridge fixture");
+const QString kArrivalTitle = QStringLiteral("Arrival");
 
 // Places in the main window's client area (see the fixture).
-const QPoint onSpot{50, 50};
-const QPoint onOuterOnly{50, 170};
-const QPoint onEditA{160, 40};
-const QPoint onNotes{320, 50};
-const QPoint onFailButton{290, 252};
-const QPoint onArriveButton{270, 160};
+const QPoint kOnSpot{50, 50};
+const QPoint kOnOuterOnly{50, 170};
+const QPoint kOnEditA{160, 40};
+const QPoint kOnNotes{320, 50};
+const QPoint kOnFailButton{290, 252};
+const QPoint kOnArriveButton{270, 160};
 // A place on the desktop, away from both windows.
-const QPoint onDesktop{1000, 900};
+const QPoint kOnDesktop{1000, 900};
 
 class BridgeOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session_ = std::make_unique<XServerSession>();
-        program_ = std::make_unique<ProgramDriver>(*session_, TestFile(QK_BRIDGE_FIXTURE));
-        main_ = program_->waitForWindow(mainTitle);
-        program_->activate(main_);
-        program_->movePointer(onDesktop);
+        FSession = std::make_unique<TXServerSession>();
+        FProgram = std::make_unique<TProgramDriver>(*FSession, TestFile(QK_BRIDGE_FIXTURE));
+        FMain = FProgram->WaitForWindow(kMainTitle);
+        FProgram->Activate(FMain);
+        FProgram->MovePointer(kOnDesktop);
     }
 
     void TearDown() override
     {
-        if (program_) saveScreenshotIfFailed(*program_);
+        if (FProgram) SaveScreenshotIfFailed(*FProgram);
     }
 
-    QPoint onMain(QPoint client) const { return program_->geometry(main_).topLeft() + client; }
+    QPoint OnMain(QPoint client) const { return FProgram->Geometry(FMain).topLeft() + client; }
 
     // From here on, only what the fixture prints later counts.
-    void mark() { mark_ = int(program_->outputLines().size()); }
+    void Mark() { FMark = int(FProgram->OutputLines().size()); }
 
     // Waits for the lines in this order (others may come between) after the
     // mark, and moves the mark past the last of them.
-    void expectLines(const std::vector<QString>& lines)
+    void ExpectLines(const std::vector<QString>& lines)
     {
-        for (const QString& line : lines) mark_ = program_->waitForLine(line, mark_) + 1;
+        for (const QString& line : lines) FMark = FProgram->WaitForLine(line, FMark) + 1;
     }
 
     // The lines after `from` that start with one of the prefixes.
-    std::vector<std::string> linesSince(int from, const QStringList& prefixes) const
+    std::vector<std::string> LinesSince(int from, const QStringList& prefixes) const
     {
         std::vector<std::string> lines;
-        const QStringList all = program_->outputLines();
+        const QStringList all = FProgram->OutputLines();
         for (int i = from; i < all.size(); ++i)
             for (const QString& prefix : prefixes)
                 if (all[i].startsWith(prefix)) lines.push_back(all[i].toStdString());
@@ -77,81 +77,81 @@ protected:
 
     // Puts the keyboard focus into `client`'s control, coming from the other
     // one of Notes and EditA, and waits until the fixture heard it.
-    void focusOn(QPoint client, const QString& control)
+    void FocusOn(QPoint client, const QString& control)
     {
-        const bool notes = client == onNotes;
-        program_->click(onMain(notes ? onEditA : onNotes));
-        expectLines({QStringLiteral("OnEnter ") + (notes ? "EditA" : "Notes")});
-        program_->click(onMain(client));
-        expectLines({QStringLiteral("OnEnter ") + control});
+        const bool notes = client == kOnNotes;
+        FProgram->Click(OnMain(notes ? kOnEditA : kOnNotes));
+        ExpectLines({QStringLiteral("OnEnter ") + (notes ? "EditA" : "Notes")});
+        FProgram->Click(OnMain(client));
+        ExpectLines({QStringLiteral("OnEnter ") + control});
     }
 
-    std::unique_ptr<XServerSession> session_;
-    std::unique_ptr<ProgramDriver> program_;
-    WindowId main_ = 0;
-    int mark_ = 0;
+    std::unique_ptr<TXServerSession> FSession;
+    std::unique_ptr<TProgramDriver> FProgram;
+    TWindowId FMain = 0;
+    int FMark = 0;
 };
 
 TEST_F(BridgeOnScreen, PointerEntersAndLeavesWindowedAndGraphicControls)
 {
-    struct Step {
-        const char* name;
-        QPoint client; // where the pointer goes, in the main window's client area
-        bool offTheWindow;
-        std::vector<QString> heard;
+    struct TStep {
+        const char* Name;
+        QPoint Client; // where the pointer goes, in the main window's client area
+        bool OffTheWindow;
+        std::vector<QString> Heard;
     };
-    const Step steps[] = {
-        {"onto a graphic control", onSpot, false, {"CM_MOUSEENTER Spot"}},
-        {"off it onto its panel", onOuterOnly, false, {"CM_MOUSELEAVE Spot", "CM_MOUSEENTER Outer"}},
-        {"onto a box in a panel inside", onEditA, false, {"CM_MOUSELEAVE Outer", "CM_MOUSEENTER EditA"}},
+    const TStep steps[] = {
+        {"onto a graphic control", kOnSpot, false, {"CM_MOUSEENTER Spot"}},
+        {"off it onto its panel", kOnOuterOnly, false, {"CM_MOUSELEAVE Spot", "CM_MOUSEENTER Outer"}},
+        {"onto a box in a panel inside", kOnEditA, false, {"CM_MOUSELEAVE Outer", "CM_MOUSEENTER EditA"}},
         {"off the window from the box",
          {},
          true,
          {"CM_MOUSELEAVE EditA", "CM_MOUSELEAVE Inner", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Main"}},
-        {"straight from outside onto the graphic control", onSpot, false, {"CM_MOUSEENTER Spot"}},
+        {"straight from outside onto the graphic control", kOnSpot, false, {"CM_MOUSEENTER Spot"}},
         {"off the window from the graphic control",
          {},
          true,
          {"CM_MOUSELEAVE Spot", "CM_MOUSELEAVE Outer", "CM_MOUSELEAVE Main"}},
     };
-    mark();
+    Mark();
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        program_->movePointer(step.offTheWindow ? onDesktop : onMain(step.client));
-        expectLines(step.heard);
+        SCOPED_TRACE(step.Name);
+        FProgram->MovePointer(step.OffTheWindow ? kOnDesktop : OnMain(step.Client));
+        ExpectLines(step.Heard);
     }
 }
 
 TEST_F(BridgeOnScreen, LeavingThroughTheTitleBarLeavesTheControlAndItsWindow)
 {
-    program_->movePointer(onMain(onSpot));
-    expectLines({QStringLiteral("CM_MOUSEENTER Spot")});
+    FProgram->MovePointer(OnMain(kOnSpot));
+    ExpectLines({QStringLiteral("CM_MOUSEENTER Spot")});
     // Straight up, over the frame's caption above the client area.
-    program_->movePointer(onMain({onSpot.x(), -8}));
-    expectLines({QStringLiteral("CM_MOUSELEAVE Spot"), QStringLiteral("CM_MOUSELEAVE Outer"),
+    FProgram->MovePointer(OnMain({kOnSpot.x(), -8}));
+    ExpectLines({QStringLiteral("CM_MOUSELEAVE Spot"), QStringLiteral("CM_MOUSELEAVE Outer"),
                  QStringLiteral("CM_MOUSELEAVE Main")});
 }
 
 TEST_F(BridgeOnScreen, AWindowLeftThroughItsFrameOntoAnotherHearsItsLeaveBeforeTheOtherHearsTheEnter)
 {
-    program_->click(onMain(onArriveButton));
-    const WindowId arrival = program_->waitForWindow(arrivalTitle);
+    FProgram->Click(OnMain(kOnArriveButton));
+    const TWindowId arrival = FProgram->WaitForWindow(kArrivalTitle);
     // Arrival dragged by its caption over the main window, its left edge
     // over the middle of Notes.
-    const QRect outer = program_->outerGeometry(arrival);
+    const QRect outer = FProgram->OuterGeometry(arrival);
     const QPoint grip{outer.left() + 40, outer.top() + 8};
-    const QPoint notes = onMain(onNotes);
-    program_->drag(grip, grip + QPoint(notes.x() + 20, onMain({}).y()) - outer.topLeft(), 4, 16ms);
+    const QPoint notes = OnMain(kOnNotes);
+    FProgram->Drag(grip, grip + QPoint(notes.x() + 20, OnMain({}).y()) - outer.topLeft(), 4, 16ms);
     QRect moved;
-    ASSERT_TRUE(waitFor([&] { return (moved = program_->outerGeometry(arrival)).left() == notes.x() + 20; }, 10s));
-    const int y = onMain({0, 60}).y();
-    program_->movePointer({moved.left() + 30, y});
-    expectLines({QStringLiteral("CM_MOUSEENTER ArrivalSpot")});
+    ASSERT_TRUE(WaitFor([&] { return (moved = FProgram->OuterGeometry(arrival)).left() == notes.x() + 20; }, 10s));
+    const int y = OnMain({0, 60}).y();
+    FProgram->MovePointer({moved.left() + 30, y});
+    ExpectLines({QStringLiteral("CM_MOUSEENTER ArrivalSpot")});
 
-    const int before = mark_;
-    program_->glidePointer({notes.x() + 10, y}, 1);
-    expectLines({QStringLiteral("CM_MOUSEENTER Notes")});
-    const auto heard = linesSince(before, {QStringLiteral("CM_MOUSE")});
+    const int before = FMark;
+    FProgram->GlidePointer({notes.x() + 10, y}, 1);
+    ExpectLines({QStringLiteral("CM_MOUSEENTER Notes")});
+    const auto heard = LinesSince(before, {QStringLiteral("CM_MOUSE")});
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "CM_MOUSEENTER Notes");
     EXPECT_EQ(heard.at(heard.size() - 2), "CM_MOUSELEAVE Arrival") << "Arrival heard its leave after Notes its enter";
@@ -159,84 +159,84 @@ TEST_F(BridgeOnScreen, AWindowLeftThroughItsFrameOntoAnotherHearsItsLeaveBeforeT
 
 TEST_F(BridgeOnScreen, AWindowAppearingUnderTheRestingPointerIsEnteredWithoutAMove)
 {
-    focusOn(onEditA, QStringLiteral("EditA"));
-    program_->pressKeys(QStringLiteral("Return")); // the default button shows Arrival
-    const WindowId arrival = program_->waitForWindow(arrivalTitle);
-    const QPoint middle = program_->geometry(arrival).center();
-    program_->pressKeys(QStringLiteral("Escape")); // Arrival's cancel button hides it
-    expectLines({QStringLiteral("Click CloseButton")});
-    ASSERT_TRUE(waitFor([&] { return !program_->showsWindow(arrivalTitle); }, 10s));
+    FocusOn(kOnEditA, QStringLiteral("EditA"));
+    FProgram->PressKeys(QStringLiteral("Return")); // the default button shows Arrival
+    const TWindowId arrival = FProgram->WaitForWindow(kArrivalTitle);
+    const QPoint middle = FProgram->Geometry(arrival).center();
+    FProgram->PressKeys(QStringLiteral("Escape")); // Arrival's cancel button hides it
+    ExpectLines({QStringLiteral("Click CloseButton")});
+    ASSERT_TRUE(WaitFor([&] { return !FProgram->ShowsWindow(kArrivalTitle); }, 10s));
 
-    program_->movePointer(middle);
-    program_->activate(main_);
-    mark();
-    program_->pressKeys(QStringLiteral("Return"));
-    expectLines({QStringLiteral("Click ArriveButton"), QStringLiteral("CM_MOUSEENTER ArrivalSpot")});
-    EXPECT_EQ(program_->pointerPosition(), middle) << "the pointer did not move";
+    FProgram->MovePointer(middle);
+    FProgram->Activate(FMain);
+    Mark();
+    FProgram->PressKeys(QStringLiteral("Return"));
+    ExpectLines({QStringLiteral("Click ArriveButton"), QStringLiteral("CM_MOUSEENTER ArrivalSpot")});
+    EXPECT_EQ(FProgram->PointerPosition(), middle) << "the pointer did not move";
 }
 
 TEST_F(BridgeOnScreen, OnEnterFiresOnEachContainerTheFocusEntersAndNotAgainWhenItsWindowIsActivatedAgain)
 {
     const QStringList focusEvents{QStringLiteral("OnEnter "), QStringLiteral("OnExit ")};
-    focusOn(onNotes, QStringLiteral("Notes"));
-    const int beforeEditA = mark_;
-    program_->click(onMain(onEditA));
-    expectLines({QStringLiteral("OnEnter EditA")});
-    EXPECT_EQ(linesSince(beforeEditA, focusEvents),
+    FocusOn(kOnNotes, QStringLiteral("Notes"));
+    const int beforeEditA = FMark;
+    FProgram->Click(OnMain(kOnEditA));
+    ExpectLines({QStringLiteral("OnEnter EditA")});
+    EXPECT_EQ(LinesSince(beforeEditA, focusEvents),
               (std::vector<std::string>{"OnExit Notes", "OnEnter Outer", "OnEnter Inner", "OnEnter EditA"}));
 
-    program_->pressKeys(QStringLiteral("Return")); // Arrival comes up and takes the focus
-    program_->waitForWindow(arrivalTitle);
-    expectLines({QStringLiteral("WM_ACTIVATE Main 0")});
-    const int away = mark_;
-    program_->activate(main_);
-    expectLines({QStringLiteral("WM_ACTIVATE Main 1")});
-    program_->typeText(QStringLiteral("q"));
-    expectLines({QStringLiteral("WM_CHAR EditA 113")});
-    EXPECT_EQ(linesSince(away, focusEvents), std::vector<std::string>{})
+    FProgram->PressKeys(QStringLiteral("Return")); // Arrival comes up and takes the focus
+    FProgram->WaitForWindow(kArrivalTitle);
+    ExpectLines({QStringLiteral("WM_ACTIVATE Main 0")});
+    const int away = FMark;
+    FProgram->Activate(FMain);
+    ExpectLines({QStringLiteral("WM_ACTIVATE Main 1")});
+    FProgram->TypeText(QStringLiteral("q"));
+    ExpectLines({QStringLiteral("WM_CHAR EditA 113")});
+    EXPECT_EQ(LinesSince(away, focusEvents), std::vector<std::string>{})
         << "the focus came back to EditA, which it never left";
 }
 
 TEST_F(BridgeOnScreen, ReturnAndEscPressTheDefaultAndCancelButtonsAndAMemoKeepsReturn)
 {
-    struct Case {
-        const char* name;
-        QPoint focus;
-        QString keys;
-        std::vector<QString> heard; // every click among them, and no other
+    struct TCase {
+        const char* Name;
+        QPoint Focus;
+        QString Keys;
+        std::vector<QString> Heard; // every click among them, and no other
     };
-    const Case cases[] = {
-        {"Esc in a box presses the cancel button", onEditA, "Escape", {"Click HideButton"}},
+    const TCase cases[] = {
+        {"Esc in a box presses the cancel button", kOnEditA, "Escape", {"Click HideButton"}},
         {"Return in a memo stays there, Esc still cancels",
-         onNotes,
+         kOnNotes,
          "Return Escape",
          {"WM_CHAR Notes 13", "Click HideButton"}},
-        {"Return in a box presses the default button", onEditA, "Return", {"Click ArriveButton"}},
+        {"Return in a box presses the default button", kOnEditA, "Return", {"Click ArriveButton"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        program_->activate(main_);
-        program_->click(onMain(c.focus));
-        mark();
-        const int from = mark_;
-        program_->pressKeys(c.keys);
-        expectLines(c.heard);
+        SCOPED_TRACE(c.Name);
+        FProgram->Activate(FMain);
+        FProgram->Click(OnMain(c.Focus));
+        Mark();
+        const int from = FMark;
+        FProgram->PressKeys(c.Keys);
+        ExpectLines(c.Heard);
         std::vector<std::string> clicks;
-        for (const QString& line : c.heard)
+        for (const QString& line : c.Heard)
             if (line.startsWith(QStringLiteral("Click"))) clicks.push_back(line.toStdString());
-        EXPECT_EQ(linesSince(from, {QStringLiteral("Click")}), clicks);
+        EXPECT_EQ(LinesSince(from, {QStringLiteral("Click")}), clicks);
     }
 }
 
 TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
 {
-    struct Case {
-        const char* name;
-        bool typed; // typed as text, or pressed as keys
-        QString input;
-        QString heard;
+    struct TCase {
+        const char* Name;
+        bool Typed; // typed as text, or pressed as keys
+        QString Input;
+        QString Heard;
     };
-    const Case cases[] = {
+    const TCase cases[] = {
         {"a plain letter", true, "a", "OnKeyPress EditA 97"},
         {"a letter beyond ASCII", true, QStringLiteral("\u00e9"), "OnKeyPress EditA 233"},
         {"Ctrl+A as character 1", false, "ctrl+a", "OnKeyPress EditA 1"},
@@ -245,13 +245,13 @@ TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
     // to a spare key for a moment, and the program may look the map up again
     // only after it was put back. A Canadian French map has é on a key of
     // its own, and its letters where the US map has them.
-    session_->commands().output(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ca")});
-    focusOn(onEditA, QStringLiteral("EditA"));
+    FSession->Commands().Output(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ca")});
+    FocusOn(kOnEditA, QStringLiteral("EditA"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.typed) program_->typeText(c.input);
-        else program_->pressKeys(c.input);
-        expectLines({c.heard});
+        SCOPED_TRACE(c.Name);
+        if (c.Typed) FProgram->TypeText(c.Input);
+        else FProgram->PressKeys(c.Input);
+        ExpectLines({c.Heard});
     }
 }
 
@@ -259,25 +259,25 @@ TEST_F(BridgeOnScreen, TypedCharactersReachTheKeystrokeEvent)
 // error's text in a message box, and the program goes on.
 TEST_F(BridgeOnScreen, AnErrorThatEscapesAHandlerIsShownWithItsTextAndTheProgramGoesOn)
 {
-    program_->click(onMain(onFailButton));
-    expectLines({QStringLiteral("Click FailButton")});
-    const WindowId box = program_->waitForWindow(QStringLiteral("Setup"));
-    program_->waitUntilActive(box);
+    FProgram->Click(OnMain(kOnFailButton));
+    ExpectLines({QStringLiteral("Click FailButton")});
+    const TWindowId box = FProgram->WaitForWindow(QStringLiteral("Setup"));
+    FProgram->WaitUntilActive(box);
     // A message box copies its text with Ctrl+C.
-    program_->pressKeys(QStringLiteral("ctrl+c"));
+    FProgram->PressKeys(QStringLiteral("ctrl+c"));
     const auto clipboard = [&] {
-        return QString::fromUtf8(session_->commands()
-                                     .run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+        return QString::fromUtf8(FSession->Commands()
+                                     .Run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
                                                                     QStringLiteral("clipboard")})
-                                     .standardOutput);
+                                     .StandardOutput);
     };
-    EXPECT_TRUE(waitFor([&] { return clipboard().contains(QStringLiteral("The fail button failed on purpose")); }, 10s))
+    EXPECT_TRUE(WaitFor([&] { return clipboard().contains(QStringLiteral("The fail button failed on purpose")); }, 10s))
         << "the clipboard holds: " << clipboard().toStdString();
-    program_->pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([&] { return !program_->showsWindow(QStringLiteral("Setup")); }, 10s))
+    FProgram->PressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitFor([&] { return !FProgram->ShowsWindow(QStringLiteral("Setup")); }, 10s))
         << "the message box stayed";
-    program_->movePointer(onMain(onSpot));
-    expectLines({QStringLiteral("CM_MOUSEENTER Spot")});
+    FProgram->MovePointer(OnMain(kOnSpot));
+    ExpectLines({QStringLiteral("CM_MOUSEENTER Spot")});
 }
 
 } // namespace

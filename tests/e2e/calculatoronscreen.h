@@ -21,26 +21,26 @@
 
 namespace e2e {
 
-const QString basePopup = QStringLiteral("Base Address");
-const QString irqPopup = QStringLiteral("IRQ Level");
+const QString kBasePopup = QStringLiteral("Base Address");
+const QString kIrqPopup = QStringLiteral("IRQ Level");
 
 // Places in a popup's client area, whose origin the panel shares.
-const QRect baseBox{24, 52, 41, 21};
-const QRect feedbackLabel{8, 80, 73, 17};
-const QRect irqBox{32, 93, 105, 21};
-constexpr int listRowHeight = 13; // the IRQ box's ItemHeight
+const QRect kBaseBox{24, 52, 41, 21};
+const QRect kFeedbackLabel{8, 80, 73, 17};
+const QRect kIrqBox{32, 93, 105, 21};
+constexpr int kListRowHeight = 13; // the IRQ box's ItemHeight
 
 // The jumper of address line A5 + row, drawn where the panel puts it.
-inline QRect baseJumper(int row) { return {100, 24 + 17 * row, 34, 18}; }
+inline QRect BaseJumper(int row) { return {100, 24 + 17 * row, 34, 18}; }
 
 // The IRQ panel's jumpers from top to bottom, by the rows' labels
 // 3, 4, 5, 6, 7, 15, 14, 12, 11, 10, 9.
-const int irqJumperTops[] = {23, 40, 57, 74, 91, 108, 125, 142, 159, 175, 192};
-constexpr int irqRowOf5 = 2;
-constexpr int irqRowOf9 = 10;
+const int kIrqJumperTops[] = {23, 40, 57, 74, 91, 108, 125, 142, 159, 175, 192};
+constexpr int kIrqRowOf5 = 2;
+constexpr int kIrqRowOf9 = 10;
 
 // 'C' closed, 'O' open, '?' neither, one letter per jumper.
-inline char jumperState(const QImage& screen, QPoint middle)
+inline char JumperState(const QImage& screen, QPoint middle)
 {
     const QRgb body = screen.pixel(middle);
     if (qRed(body) > 100 && qGreen(body) < 40 && qBlue(body) < 40) return 'C';
@@ -49,63 +49,64 @@ inline char jumperState(const QImage& screen, QPoint middle)
 }
 
 // "O...O" with a 'C' at `row` alone.
-inline std::string onlyClosed(int row, int count)
+inline std::string OnlyClosed(int row, int count)
 {
     std::string states(count, 'O');
     states[row] = 'C';
     return states;
 }
 
-inline bool isSelectionBlue(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 80; }
+inline bool IsSelectionBlue(QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 80; }
 
-class CalculatorOnScreen : public HighlightOnScreen {
+class TCalculatorOnScreen : public HighlightOnScreen {
 protected:
-    explicit CalculatorOnScreen(WindowManager windowManager = WindowManager::openbox) : HighlightOnScreen(windowManager)
+    explicit TCalculatorOnScreen(TWindowManager windowManager = TWindowManager::Openbox)
+        : HighlightOnScreen(windowManager)
     {
     }
 
     // Opens the circle's popup and pins it with a click, as a user would;
     // the program makes the popup the active window.
-    void pin(int circleIndex, const QString& title)
+    void Pin(int circleIndex, const QString& title)
     {
-        program_.movePointer(circle(circleIndex));
-        const WindowId popup = program_.waitForWindow(title);
-        program_.click(circle(circleIndex));
-        program_.waitUntilActive(popup);
-        client_ = program_.geometry(popup).topLeft();
-        clientSize_ = program_.geometry(popup).size();
+        FProgram.MovePointer(Circle(circleIndex));
+        const TWindowId popup = FProgram.WaitForWindow(title);
+        FProgram.Click(Circle(circleIndex));
+        FProgram.WaitUntilActive(popup);
+        FClient = FProgram.Geometry(popup).topLeft();
+        FClientSize = FProgram.Geometry(popup).size();
     }
 
-    QPoint at(QPoint inClient) const { return client_ + inClient; }
-    QRect at(const QRect& inClient) const { return inClient.translated(client_); }
-    QImage region(const QRect& inClient) const { return program_.screenshot().copy(at(inClient)); }
+    QPoint At(QPoint inClient) const { return FClient + inClient; }
+    QRect At(const QRect& inClient) const { return inClient.translated(FClient); }
+    QImage Region(const QRect& inClient) const { return FProgram.Screenshot().copy(At(inClient)); }
 
-    std::string jumpers(const std::vector<QRect>& places) const
+    std::string Jumpers(const std::vector<QRect>& places) const
     {
-        const QImage screen = program_.screenshot();
+        const QImage screen = FProgram.Screenshot();
         std::string states;
-        for (const QRect& place : places) states += jumperState(screen, at(place).center());
+        for (const QRect& place : places) states += JumperState(screen, At(place).center());
         return states;
     }
 
     // Waits until the jumpers show `expected`; says what they showed if not.
-    ::testing::AssertionResult jumpersShow(const std::vector<QRect>& places, const std::string& expected) const
+    ::testing::AssertionResult JumpersShow(const std::vector<QRect>& places, const std::string& expected) const
     {
         std::string seen;
-        if (waitFor([&] { return (seen = jumpers(places)) == expected; }, 10s)) return ::testing::AssertionSuccess();
+        if (WaitFor([&] { return (seen = Jumpers(places)) == expected; }, 10s)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the jumpers show " << seen << ", not " << expected;
     }
 
     // Waits until the region looks exactly as `expected` did.
-    bool settlesTo(const QRect& inClient, const QImage& expected) const
+    bool SettlesTo(const QRect& inClient, const QImage& expected) const
     {
-        return waitFor([&] { return region(inClient) == expected; }, 10s, 100ms);
+        return WaitFor([&] { return Region(inClient) == expected; }, 10s, 100ms);
     }
 
-    QPoint clientBottomLeft() const { return {0, clientSize_.height()}; }
+    QPoint ClientBottomLeft() const { return {0, FClientSize.height()}; }
 
-    QPoint client_;
-    QSize clientSize_;
+    QPoint FClient;
+    QSize FClientSize;
 };
 
 } // namespace e2e

@@ -7,212 +7,212 @@
 namespace e2e {
 namespace {
 
-class BaseAddressOnScreen : public CalculatorOnScreen {
+class BaseAddressOnScreen : public TCalculatorOnScreen {
 protected:
     void SetUp() override
     {
-        CalculatorOnScreen::SetUp();
+        TCalculatorOnScreen::SetUp();
         if (HasFatalFailure()) return;
-        pin(0, basePopup);
-        program_.click(at(baseBox.center()));
+        Pin(0, kBasePopup);
+        FProgram.Click(At(kBaseBox.center()));
     }
 
-    static std::vector<QRect> places()
+    static std::vector<QRect> Places()
     {
         std::vector<QRect> rows;
-        for (int row = 0; row < 5; ++row) rows.push_back(baseJumper(row));
+        for (int row = 0; row < 5; ++row) rows.push_back(BaseJumper(row));
         return rows;
     }
 
     // A5 first: 'O' for a 1 bit, 'C' for a 0 bit.
-    ::testing::AssertionResult jumpersShow(const std::string& a5ToA9) const
+    ::testing::AssertionResult JumpersShow(const std::string& a5ToA9) const
     {
-        return CalculatorOnScreen::jumpersShow(places(), a5ToA9);
+        return TCalculatorOnScreen::JumpersShow(Places(), a5ToA9);
     }
 
     // Empties the box with Backspace, which the box takes, and types text.
-    void retype(const QString& text)
+    void Retype(const QString& text)
     {
-        program_.pressKeys(QStringLiteral("End") + QStringLiteral(" BackSpace").repeated(12));
-        program_.typeText(text);
+        FProgram.PressKeys(QStringLiteral("End") + QStringLiteral(" BackSpace").repeated(12));
+        FProgram.TypeText(text);
     }
 
     // The box and the feedback label under it.
-    static QRect boxAndLabel() { return baseBox | feedbackLabel; }
+    static QRect BoxAndLabel() { return kBaseBox | kFeedbackLabel; }
 
     // A pixel inside the box's frame, below its text.
-    QColor boxColour() const { return program_.pixel(at(baseBox.bottomLeft() + QPoint(3, -3))); }
-    QColor panelColour() const { return program_.pixel(at(QPoint(4, 4))); }
+    QColor BoxColour() const { return FProgram.Pixel(At(kBaseBox.bottomLeft() + QPoint(3, -3))); }
+    QColor PanelColour() const { return FProgram.Pixel(At(QPoint(4, 4))); }
 
-    bool labelBlank() const
+    bool LabelBlank() const
     {
-        const QImage label = region(feedbackLabel);
+        const QImage label = Region(kFeedbackLabel);
         for (int y = 0; y < label.height(); ++y)
             for (int x = 0; x < label.width(); ++x)
                 if (qGray(label.pixel(x, y)) < 128) return false;
         return true;
     }
 
-    bool boxShowsSelection() const
+    bool BoxShowsSelection() const
     {
-        const QImage box = region(baseBox.adjusted(3, 3, -3, -3));
+        const QImage box = Region(kBaseBox.adjusted(3, 3, -3, -3));
         int blue = 0;
         for (int y = 0; y < box.height(); ++y)
-            for (int x = 0; x < box.width(); ++x) blue += isSelectionBlue(box.pixel(x, y));
+            for (int x = 0; x < box.width(); ++x) blue += IsSelectionBlue(box.pixel(x, y));
         return blue > 30;
     }
 
     // The box and label as typing `text` in upper case draws them, once the
     // jumpers show `a5ToA9`.
-    QImage referenceAfterTyping(const QString& text, const std::string& a5ToA9)
+    QImage ReferenceAfterTyping(const QString& text, const std::string& a5ToA9)
     {
-        retype(text);
-        EXPECT_TRUE(jumpersShow(a5ToA9)) << text.toStdString();
-        return region(boxAndLabel());
+        Retype(text);
+        EXPECT_TRUE(JumpersShow(a5ToA9)) << text.toStdString();
+        return Region(BoxAndLabel());
     }
 };
 
 TEST_F(BaseAddressOnScreen, TypingFilteringClickingAndPastingKeepBoxLabelAndJumpersTogether)
 {
-    const QImage typed2A8 = referenceAfterTyping(QStringLiteral("2A8"), "OCOCO");
-    retype(QStringLiteral("280"));
-    program_.pressKeys(QStringLiteral("Home shift+End"));
-    ASSERT_TRUE(waitFor([&] { return boxShowsSelection(); }, 10s)) << "no selection drawn for the reference";
-    const QImage selected280 = region(boxAndLabel());
-    referenceAfterTyping(QStringLiteral("300"), "CCCOO");
+    const QImage typed2A8 = ReferenceAfterTyping(QStringLiteral("2A8"), "OCOCO");
+    Retype(QStringLiteral("280"));
+    FProgram.PressKeys(QStringLiteral("Home shift+End"));
+    ASSERT_TRUE(WaitFor([&] { return BoxShowsSelection(); }, 10s)) << "no selection drawn for the reference";
+    const QImage selected280 = Region(BoxAndLabel());
+    ReferenceAfterTyping(QStringLiteral("300"), "CCCOO");
 
-    retype(QStringLiteral("2a8"));
-    ASSERT_TRUE(jumpersShow("OCOCO"));
-    EXPECT_TRUE(settlesTo(boxAndLabel(), typed2A8)) << "the box does not read 2A8 over 2A0";
-    EXPECT_EQ(boxColour(), QColor(Qt::white));
+    Retype(QStringLiteral("2a8"));
+    ASSERT_TRUE(JumpersShow("OCOCO"));
+    EXPECT_TRUE(SettlesTo(BoxAndLabel(), typed2A8)) << "the box does not read 2A8 over 2A0";
+    EXPECT_EQ(BoxColour(), QColor(Qt::white));
 
     // The box refuses G, a blank and Enter; the 1 after them is taken, and
     // with it the jumpers show 2A81 masked, 280, only when nothing came first.
-    program_.pressKeys(QStringLiteral("G space Return 1"));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "G, the blank or Enter reached the box";
-    program_.pressKeys(QStringLiteral("BackSpace"));
-    EXPECT_TRUE(jumpersShow("OCOCO"));
-    EXPECT_TRUE(settlesTo(boxAndLabel(), typed2A8));
+    FProgram.PressKeys(QStringLiteral("G space Return 1"));
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "G, the blank or Enter reached the box";
+    FProgram.PressKeys(QStringLiteral("BackSpace"));
+    EXPECT_TRUE(JumpersShow("OCOCO"));
+    EXPECT_TRUE(SettlesTo(BoxAndLabel(), typed2A8));
 
-    program_.click(at(baseJumper(0).center()));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "A5 did not close";
-    EXPECT_TRUE(settlesTo(boxAndLabel(), selected280)) << "the box does not read 280, selected, over a blank label";
-    EXPECT_TRUE(labelBlank());
+    FProgram.Click(At(BaseJumper(0).center()));
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "A5 did not close";
+    EXPECT_TRUE(SettlesTo(BoxAndLabel(), selected280)) << "the box does not read 280, selected, over a blank label";
+    EXPECT_TRUE(LabelBlank());
 
     // The popup's own text, selected whole with three clicks, is X's primary
     // selection; the middle button pastes it into the box.
-    program_.tripleClick(at(clientBottomLeft() + QPoint(26, -60)));
-    program_.middleClick(at(baseBox.center()));
-    EXPECT_TRUE(waitFor([&] { return boxColour() == panelColour(); }, 10s)) << "the box did not turn grey";
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "the jumpers followed a text that does not parse";
+    FProgram.TripleClick(At(ClientBottomLeft() + QPoint(26, -60)));
+    FProgram.MiddleClick(At(kBaseBox.center()));
+    EXPECT_TRUE(WaitFor([&] { return BoxColour() == PanelColour(); }, 10s)) << "the box did not turn grey";
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "the jumpers followed a text that does not parse";
 }
 
 TEST_F(BaseAddressOnScreen, TabbingThroughThePopupAndBackKeepsTheAddressAndOneSetOfJumpers)
 {
-    retype(QStringLiteral("2a8"));
-    ASSERT_TRUE(jumpersShow("OCOCO"));
-    const QImage before = region(boxAndLabel());
+    Retype(QStringLiteral("2a8"));
+    ASSERT_TRUE(JumpersShow("OCOCO"));
+    const QImage before = Region(BoxAndLabel());
     // From the box through the five jumpers, Previous, Next, Done and the
     // text box, and back.
-    program_.pressKeys(QStringLiteral("Tab ").repeated(9) + QStringLiteral("shift+Tab ").repeated(9));
+    FProgram.PressKeys(QStringLiteral("Tab ").repeated(9) + QStringLiteral("shift+Tab ").repeated(9));
     // The box selects its text when the focus comes back by the keyboard;
     // the panel's entry comes with it. Jumpers made anew on that entry would
     // stand over the old ones in the first address's pattern, 300.
-    ASSERT_TRUE(waitFor([&] { return boxShowsSelection(); }, 10s)) << "the focus did not come back to the box";
-    EXPECT_TRUE(jumpersShow("OCOCO"));
+    ASSERT_TRUE(WaitFor([&] { return BoxShowsSelection(); }, 10s)) << "the focus did not come back to the box";
+    EXPECT_TRUE(JumpersShow("OCOCO"));
     // A 1 typed at the end makes 2A81, which the jumpers show as 280.
-    program_.pressKeys(QStringLiteral("End 1"));
-    EXPECT_TRUE(jumpersShow("CCOCO")) << "the box lost 2A8";
-    program_.pressKeys(QStringLiteral("BackSpace"));
-    EXPECT_TRUE(jumpersShow("OCOCO"));
-    EXPECT_TRUE(settlesTo(boxAndLabel(), before));
-    program_.click(at(baseJumper(4).center()));
-    EXPECT_TRUE(jumpersShow("OCOCC")) << "A9 does not answer a click";
+    FProgram.PressKeys(QStringLiteral("End 1"));
+    EXPECT_TRUE(JumpersShow("CCOCO")) << "the box lost 2A8";
+    FProgram.PressKeys(QStringLiteral("BackSpace"));
+    EXPECT_TRUE(JumpersShow("OCOCO"));
+    EXPECT_TRUE(SettlesTo(BoxAndLabel(), before));
+    FProgram.Click(At(BaseJumper(4).center()));
+    EXPECT_TRUE(JumpersShow("OCOCC")) << "A9 does not answer a click";
 }
 
-class IrqLevelOnScreen : public CalculatorOnScreen {
+class IrqLevelOnScreen : public TCalculatorOnScreen {
 protected:
     void SetUp() override
     {
-        CalculatorOnScreen::SetUp();
+        TCalculatorOnScreen::SetUp();
         if (HasFatalFailure()) return;
-        pin(1, irqPopup);
+        Pin(1, kIrqPopup);
     }
 
-    static std::vector<QRect> places()
+    static std::vector<QRect> Places()
     {
         std::vector<QRect> rows;
-        for (int top : irqJumperTops) rows.push_back({208, top, 34, 17});
+        for (int top : kIrqJumperTops) rows.push_back({208, top, 34, 17});
         return rows;
     }
 
-    ::testing::AssertionResult onlyRowClosed(int row) const
+    ::testing::AssertionResult OnlyRowClosed(int row) const
     {
-        return jumpersShow(places(), onlyClosed(row, int(std::size(irqJumperTops))));
+        return JumpersShow(Places(), OnlyClosed(row, int(std::size(kIrqJumperTops))));
     }
 
     // Where item `item` of the open list lies, right of its text: the list
     // drops from the box's bottom edge, one row per item, the first eight in
     // view.
-    static QPoint listItem(int item) { return {irqBox.left() + 70, irqBox.bottom() + 1 + listRowHeight * item + 6}; }
+    static QPoint ListItem(int item) { return {kIrqBox.left() + 70, kIrqBox.bottom() + 1 + kListRowHeight * item + 6}; }
 
     // Opens the list with a click on the box's arrow and waits for it to
     // highlight an item; returns that item's number, or -1.
-    int openList()
+    int OpenList()
     {
-        program_.click(at(QPoint(irqBox.right() - 8, irqBox.center().y())));
+        FProgram.Click(At(QPoint(kIrqBox.right() - 8, kIrqBox.center().y())));
         int item = -1;
-        waitFor([&] { return (item = highlightedItem()) >= 0; }, 10s);
+        WaitFor([&] { return (item = HighlightedItem()) >= 0; }, 10s);
         return item;
     }
 
-    int highlightedItem() const
+    int HighlightedItem() const
     {
-        const QImage screen = program_.screenshot();
+        const QImage screen = FProgram.Screenshot();
         for (int item = 0; item < 8; ++item)
-            if (isSelectionBlue(screen.pixel(at(listItem(item))))) return item;
+            if (IsSelectionBlue(screen.pixel(At(ListItem(item))))) return item;
         return -1;
     }
 
-    void choose(int item)
+    void Choose(int item)
     {
-        openList();
-        program_.click(at(listItem(item)));
+        OpenList();
+        FProgram.Click(At(ListItem(item)));
     }
 
     // The item the box shows as chosen, read from its list, which is closed again.
-    int chosenItem()
+    int ChosenItem()
     {
-        const int item = openList();
-        program_.pressKeys(QStringLiteral("Escape"));
-        EXPECT_TRUE(waitFor([&] { return highlightedItem() < 0; }, 10s)) << "the list stayed open";
+        const int item = OpenList();
+        FProgram.PressKeys(QStringLiteral("Escape"));
+        EXPECT_TRUE(WaitFor([&] { return HighlightedItem() < 0; }, 10s)) << "the list stayed open";
         return item;
     }
 };
 
-constexpr int itemIRQ5 = 3;
-constexpr int itemIRQ9 = 6;
+constexpr int kItemIrQ5 = 3;
+constexpr int kItemIrQ9 = 6;
 
 TEST_F(IrqLevelOnScreen, AnItemFromTheListClosesItsRowsJumperAndAJumperClickChoosesItsItem)
 {
-    choose(itemIRQ5);
-    ASSERT_TRUE(onlyRowClosed(irqRowOf5));
-    program_.click(at(places()[irqRowOf9].center()));
-    EXPECT_TRUE(onlyRowClosed(irqRowOf9));
-    EXPECT_EQ(chosenItem(), itemIRQ9);
+    Choose(kItemIrQ5);
+    ASSERT_TRUE(OnlyRowClosed(kIrqRowOf5));
+    FProgram.Click(At(Places()[kIrqRowOf9].center()));
+    EXPECT_TRUE(OnlyRowClosed(kIrqRowOf9));
+    EXPECT_EQ(ChosenItem(), kItemIrQ9);
 }
 
 TEST_F(IrqLevelOnScreen, TabbingThroughThePopupAndBackKeepsTheChoice)
 {
-    choose(itemIRQ5);
-    ASSERT_TRUE(onlyRowClosed(irqRowOf5));
+    Choose(kItemIrQ5);
+    ASSERT_TRUE(OnlyRowClosed(kIrqRowOf5));
     // From the box through the eleven jumpers, Previous, Next, Done and the
     // text box, and back.
-    program_.pressKeys(QStringLiteral("Tab ").repeated(15) + QStringLiteral("shift+Tab ").repeated(15));
-    EXPECT_EQ(chosenItem(), itemIRQ5);
-    EXPECT_TRUE(onlyRowClosed(irqRowOf5));
-    program_.click(at(places()[irqRowOf9].center()));
-    EXPECT_TRUE(onlyRowClosed(irqRowOf9)) << "the jumper in row 9 does not answer a click";
+    FProgram.PressKeys(QStringLiteral("Tab ").repeated(15) + QStringLiteral("shift+Tab ").repeated(15));
+    EXPECT_EQ(ChosenItem(), kItemIrQ5);
+    EXPECT_TRUE(OnlyRowClosed(kIrqRowOf5));
+    FProgram.Click(At(Places()[kIrqRowOf9].center()));
+    EXPECT_TRUE(OnlyRowClosed(kIrqRowOf9)) << "the jumper in row 9 does not answer a click";
 }
 
 } // namespace

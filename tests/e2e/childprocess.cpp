@@ -8,72 +8,72 @@
 
 namespace e2e {
 
-ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                           const QString& logFile, const QString& outputFile)
-    : logFile_(logFile)
+TChildProcess::TChildProcess(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& environment, const QString& logFile, const QString& outputFile)
+    : FLogFile(logFile)
 {
-    process_.setProgram(program);
-    process_.setArguments(arguments);
-    process_.setProcessEnvironment(environment);
-    process_.setStandardInputFile(QProcess::nullDevice());
+    FProcess.setProgram(program);
+    FProcess.setArguments(arguments);
+    FProcess.setProcessEnvironment(environment);
+    FProcess.setStandardInputFile(QProcess::nullDevice());
     if (!outputFile.isEmpty()) {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(outputFile);
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.setStandardOutputFile(outputFile);
     } else if (logFile.isEmpty()) {
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     } else {
         // Both streams append to one file so their lines stay in order.
-        process_.setStandardOutputFile(logFile, QIODevice::Append);
-        process_.setStandardErrorFile(logFile, QIODevice::Append);
+        FProcess.setStandardOutputFile(logFile, QIODevice::Append);
+        FProcess.setStandardErrorFile(logFile, QIODevice::Append);
     }
-    process_.start();
-    if (!process_.waitForStarted())
-        throw std::runtime_error(startFailureMessage(program, process_.errorString()).toStdString());
-    pid_ = process_.processId();
+    FProcess.start();
+    if (!FProcess.waitForStarted())
+        throw std::runtime_error(StartFailureMessage(program, FProcess.errorString()).toStdString());
+    FPid = FProcess.processId();
 }
 
-ChildProcess::~ChildProcess() { stop(); }
+TChildProcess::~TChildProcess() { Stop(); }
 
-bool ChildProcess::isRunning()
+bool TChildProcess::IsRunning()
 {
     // There is no event loop to tell QProcess that the child ended; a zero
     // wait makes it look.
-    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(0);
-    return process_.state() != QProcess::NotRunning;
+    if (FProcess.state() != QProcess::NotRunning) FProcess.waitForFinished(0);
+    return FProcess.state() != QProcess::NotRunning;
 }
 
-ProcessExit ChildProcess::waitForExit(std::chrono::milliseconds timeout)
+TProcessExit TChildProcess::WaitForExit(std::chrono::milliseconds timeout)
 {
-    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(int(timeout.count()));
-    return currentExit();
+    if (FProcess.state() != QProcess::NotRunning) FProcess.waitForFinished(int(timeout.count()));
+    return CurrentExit();
 }
 
-ProcessExit ChildProcess::stop(std::chrono::milliseconds grace)
+TProcessExit TChildProcess::Stop(std::chrono::milliseconds grace)
 {
-    if (!isRunning()) return currentExit();
-    process_.terminate();
-    if (!process_.waitForFinished(int(grace.count()))) {
-        process_.kill();
-        process_.waitForFinished();
+    if (!IsRunning()) return CurrentExit();
+    FProcess.terminate();
+    if (!FProcess.waitForFinished(int(grace.count()))) {
+        FProcess.kill();
+        FProcess.waitForFinished();
     }
-    return currentExit();
+    return CurrentExit();
 }
 
-QString ChildProcess::description() const { return commandLine(process_.program(), process_.arguments()); }
+QString TChildProcess::Description() const { return CommandLine(FProcess.program(), FProcess.arguments()); }
 
-QString ChildProcess::logTail(int maxLines) const
+QString TChildProcess::LogTail(int maxLines) const
 {
-    QFile log(logFile_);
-    if (logFile_.isEmpty() || !log.open(QIODevice::ReadOnly)) return {};
+    QFile log(FLogFile);
+    if (FLogFile.isEmpty() || !log.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     return lines.mid(qMax(0, lines.size() - maxLines)).join(u'\n');
 }
 
-ProcessExit ChildProcess::currentExit() const
+TProcessExit TChildProcess::CurrentExit() const
 {
-    if (process_.state() != QProcess::NotRunning) return ProcessExit::stillRunning();
-    if (process_.exitStatus() == QProcess::CrashExit) return ProcessExit::crashed();
-    return ProcessExit::exitedWith(process_.exitCode());
+    if (FProcess.state() != QProcess::NotRunning) return TProcessExit::StillRunning();
+    if (FProcess.exitStatus() == QProcess::CrashExit) return TProcessExit::Crashed();
+    return TProcessExit::ExitedWith(FProcess.exitCode());
 }
 
 } // namespace e2e

@@ -21,36 +21,36 @@ using namespace std::chrono_literals;
 // log is quoted in error messages), otherwise to the test's own stdout and
 // stderr, where CTest shows it next to a failure. With an `outputFile`, its
 // standard output alone goes there instead, for the test to read.
-class ChildProcess {
+class TChildProcess {
 public:
-    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                 const QString& logFile = {}, const QString& outputFile = {});
-    ~ChildProcess();
+    TChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  const QString& logFile = {}, const QString& outputFile = {});
+    ~TChildProcess();
 
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    TChildProcess(const TChildProcess&) = delete;
+    TChildProcess& operator=(const TChildProcess&) = delete;
 
-    qint64 pid() const { return pid_; }
-    bool isRunning();
+    qint64 Pid() const { return FPid; }
+    bool IsRunning();
 
     // Waits up to `timeout` for the process to end on its own.
-    ProcessExit waitForExit(std::chrono::milliseconds timeout);
+    TProcessExit WaitForExit(std::chrono::milliseconds timeout);
 
     // SIGTERM, then SIGKILL if it has not ended after `grace`. Returns how it ended.
-    ProcessExit stop(std::chrono::milliseconds grace = 5s);
+    TProcessExit Stop(std::chrono::milliseconds grace = 5s);
 
     // The command line, for messages.
-    QString description() const;
+    QString Description() const;
 
     // The last lines of the log file (empty when output is not logged).
-    QString logTail(int maxLines = 20) const;
+    QString LogTail(int maxLines = 20) const;
 
 private:
-    ProcessExit currentExit() const;
+    TProcessExit CurrentExit() const;
 
-    QProcess process_;
-    QString logFile_;
-    qint64 pid_ = 0;
+    QProcess FProcess;
+    QString FLogFile;
+    qint64 FPid = 0;
 };
 
 } // namespace e2e

@@ -10,29 +10,29 @@
 namespace e2e {
 namespace {
 
-std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) { return nameOf(info.param); }
+std::string WindowManagerName(const ::testing::TestParamInfo<TWindowManager>& info) { return NameOf(info.param); }
 
-class CircleKeysOnDesktop : public HighlightOnScreen, public ::testing::WithParamInterface<WindowManager> {
+class CircleKeysOnDesktop : public HighlightOnScreen, public ::testing::WithParamInterface<TWindowManager> {
 protected:
     CircleKeysOnDesktop() : HighlightOnScreen(GetParam()) {}
 
     // A click on a quiet part of the main window, below the board picture,
     // gives it the keyboard as a hand would.
-    void clickMainWindow()
+    void ClickMainWindow()
     {
-        const QRect client = program_.geometry(window_);
-        program_.click({client.left() + 10, client.bottom() - 10});
-        program_.waitUntilActive(window_);
+        const QRect client = FProgram.Geometry(FWindow);
+        FProgram.Click({client.left() + 10, client.bottom() - 10});
+        FProgram.WaitUntilActive(FWindow);
     }
 
     // The circles whose focus frame shows: two of its corners, which lie
     // outside the ring, differ from the board at rest.
-    std::set<int> framedCircles(const QImage& atRest) const
+    std::set<int> FramedCircles(const QImage& atRest) const
     {
-        const QImage screen = program_.screenshot();
+        const QImage screen = FProgram.Screenshot();
         std::set<int> framed;
-        for (int i = 0; i < int(std::size(circles)); ++i) {
-            const QRect box = onScreen(circles[i].box);
+        for (int i = 0; i < int(std::size(kCircles)); ++i) {
+            const QRect box = OnScreen(kCircles[i].Box);
             const QPoint corners[] = {box.topLeft() + QPoint(2, 2), box.bottomRight() - QPoint(2, 2)};
             if (std::all_of(std::begin(corners), std::end(corners),
                             [&](QPoint p) { return screen.pixel(p) != atRest.pixel(p); }))
@@ -41,46 +41,46 @@ protected:
         return framed;
     }
 
-    bool frameMovesTo(int circleIndex, const QImage& atRest) const
+    bool FrameMovesTo(int circleIndex, const QImage& atRest) const
     {
-        return waitFor([&] { return framedCircles(atRest) == std::set<int>{circleIndex}; }, 10s);
+        return WaitFor([&] { return FramedCircles(atRest) == std::set<int>{circleIndex}; }, 10s);
     }
 };
 
 TEST_P(CircleKeysOnDesktop, TabMovesTheFocusFrameAlongTheKindMenusAndReturnOpensTheFramedCirclesPopupPinned)
 {
-    clickMainWindow();
-    const QImage atRest = program_.screenshot();
+    ClickMainWindow();
+    const QImage atRest = FProgram.Screenshot();
 
     // Settings, then Options, as the menu bar lists them: the order of the
     // table of circles. Round the end to the first, and back again.
-    for (int step = 0; step <= int(std::size(circles)); ++step) {
-        const int expected = step % int(std::size(circles));
-        program_.pressKeys(QStringLiteral("Tab"));
-        ASSERT_TRUE(frameMovesTo(expected, atRest))
-            << "Tab " << step + 1 << " did not frame " << circles[expected].title;
+    for (int step = 0; step <= int(std::size(kCircles)); ++step) {
+        const int expected = step % int(std::size(kCircles));
+        FProgram.PressKeys(QStringLiteral("Tab"));
+        ASSERT_TRUE(FrameMovesTo(expected, atRest))
+            << "Tab " << step + 1 << " did not frame " << kCircles[expected].Title;
     }
-    program_.pressKeys(QStringLiteral("shift+Tab"));
-    const int last = int(std::size(circles)) - 1;
-    ASSERT_TRUE(frameMovesTo(last, atRest)) << "Shift+Tab did not go back round the start";
+    FProgram.PressKeys(QStringLiteral("shift+Tab"));
+    const int last = int(std::size(kCircles)) - 1;
+    ASSERT_TRUE(FrameMovesTo(last, atRest)) << "Shift+Tab did not go back round the start";
 
     // Return opens the popup and gives it the keyboard.
     const QString title = QStringLiteral("Counter/Timer Connector");
-    program_.pressKeys(QStringLiteral("Return"));
-    const WindowId popup = program_.waitForWindow(title);
-    program_.waitUntilActive(popup);
+    FProgram.PressKeys(QStringLiteral("Return"));
+    const TWindowId popup = FProgram.WaitForWindow(title);
+    FProgram.WaitUntilActive(popup);
 
     // Back on the main window the frame is on the circle again; Return now
     // closes the popup, which only a pinned popup's marked entry does.
-    clickMainWindow();
-    ASSERT_TRUE(program_.showsWindow(title)) << "the popup closed as the main window took the keyboard";
-    ASSERT_TRUE(frameMovesTo(last, atRest)) << "the focus did not come back to the circle";
-    program_.pressKeys(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(title); }, 10s)) << "Return left the popup open";
+    ClickMainWindow();
+    ASSERT_TRUE(FProgram.ShowsWindow(title)) << "the popup closed as the main window took the keyboard";
+    ASSERT_TRUE(FrameMovesTo(last, atRest)) << "the focus did not come back to the circle";
+    FProgram.PressKeys(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(title); }, 10s)) << "Return left the popup open";
 }
 
-INSTANTIATE_TEST_SUITE_P(, CircleKeysOnDesktop, ::testing::Values(WindowManager::openbox, WindowManager::metacity),
-                         windowManagerName);
+INSTANTIATE_TEST_SUITE_P(, CircleKeysOnDesktop, ::testing::Values(TWindowManager::Openbox, TWindowManager::Metacity),
+                         WindowManagerName);
 
 } // namespace
 } // namespace e2e

@@ -7,53 +7,53 @@
 
 namespace e2e {
 
-CommandRunner::CommandRunner(QProcessEnvironment environment) : environment_(std::move(environment)) {}
+TCommandRunner::TCommandRunner(QProcessEnvironment environment) : FEnvironment(std::move(environment)) {}
 
-CommandResult CommandRunner::run(const QString& program, const QStringList& arguments,
-                                 std::chrono::milliseconds timeout) const
+TCommandResult TCommandRunner::Run(const QString& program, const QStringList& arguments,
+                                   std::chrono::milliseconds timeout) const
 {
     QProcess process;
-    process.setProcessEnvironment(environment_);
+    process.setProcessEnvironment(FEnvironment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
     if (!process.waitForStarted(int(timeout.count())))
-        throw std::runtime_error(startFailureMessage(program, process.errorString()).toStdString());
+        throw std::runtime_error(StartFailureMessage(program, process.errorString()).toStdString());
 
     if (!process.waitForFinished(int(timeout.count()))) {
         process.kill();
         process.waitForFinished();
         throw std::runtime_error(QStringLiteral("`%1` did not finish within %2 ms")
-                                     .arg(commandLine(program, arguments))
+                                     .arg(CommandLine(program, arguments))
                                      .arg(timeout.count())
                                      .toStdString());
     }
     if (process.exitStatus() == QProcess::CrashExit)
         throw std::runtime_error(QStringLiteral("`%1` crashed: %2")
-                                     .arg(commandLine(program, arguments), process.errorString())
+                                     .arg(CommandLine(program, arguments), process.errorString())
                                      .toStdString());
 
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QByteArray CommandRunner::output(const QString& program, const QStringList& arguments,
-                                 std::chrono::milliseconds timeout) const
+QByteArray TCommandRunner::Output(const QString& program, const QStringList& arguments,
+                                  std::chrono::milliseconds timeout) const
 {
-    CommandResult result = run(program, arguments, timeout);
-    if (result.exitCode != 0)
+    TCommandResult result = Run(program, arguments, timeout);
+    if (result.ExitCode != 0)
         throw std::runtime_error(QStringLiteral("`%1` failed with exit status %2: %3")
-                                     .arg(commandLine(program, arguments))
-                                     .arg(result.exitCode)
-                                     .arg(QString::fromLocal8Bit(result.standardError).trimmed())
+                                     .arg(CommandLine(program, arguments))
+                                     .arg(result.ExitCode)
+                                     .arg(QString::fromLocal8Bit(result.StandardError).trimmed())
                                      .toStdString());
-    return result.standardOutput;
+    return result.StandardOutput;
 }
 
-QString commandLine(const QString& program, const QStringList& arguments)
+QString CommandLine(const QString& program, const QStringList& arguments)
 {
     return (QStringList{program} + arguments).join(u' ');
 }
 
-QString startFailureMessage(const QString& program, const QString& reason)
+QString StartFailureMessage(const QString& program, const QString& reason)
 {
     static const QMap<QString, QString> packageOf{
         {QStringLiteral("Xvfb"), QStringLiteral("xvfb")},

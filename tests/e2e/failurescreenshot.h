@@ -13,7 +13,7 @@ namespace e2e {
 // A picture of the screen tells more about a failure than any message. Call
 // from TearDown: when the test failed, the screen is saved in the working
 // directory as e2e-failure-<suite>.<test>.png.
-inline void saveScreenshotIfFailed(const ProgramDriver& program)
+inline void SaveScreenshotIfFailed(const TProgramDriver& program)
 {
     if (!::testing::Test::HasFailure()) return;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -22,7 +22,7 @@ inline void saveScreenshotIfFailed(const ProgramDriver& program)
             .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))
             .replace(u'/', u'_'));
     try {
-        if (program.screenshot().save(file))
+        if (program.Screenshot().save(file))
             std::cerr << "screen at the failure saved to " << file.toStdString() << '\n';
     } catch (const std::exception& error) {
         std::cerr << "no screenshot of the failure: " << error.what() << '\n';

@@ -26,18 +26,18 @@
 namespace e2e {
 namespace {
 
-struct Scale {
-    const char* name;
-    int factor;
-    QSize screen;
+struct TScale {
+    const char* Name;
+    int Factor;
+    QSize Screen;
 };
 
-struct Drawing {
-    QString line; // as framewatch printed it, for messages
-    QImage frame;
+struct TDrawing {
+    QString Line; // as framewatch printed it, for messages
+    QImage Frame;
 };
 
-bool isBlank(const QImage& frame)
+bool IsBlank(const QImage& frame)
 {
     const QRgb first = frame.pixel(0, 0);
     for (int y = 0; y < frame.height(); ++y)
@@ -46,29 +46,29 @@ bool isBlank(const QImage& frame)
     return true;
 }
 
-bool sameIn(const QImage& a, const QImage& b, const QRect& area)
+bool SameIn(const QImage& a, const QImage& b, const QRect& area)
 {
     return a.size() == b.size() && a.copy(area) == b.copy(area);
 }
 
-class FirstFrame : public ::testing::TestWithParam<Scale> {
+class FirstFrame : public ::testing::TestWithParam<TScale> {
 protected:
-    FirstFrame() : session_(WindowManager::openbox, GetParam().screen) {}
+    FirstFrame() : FSession(TWindowManager::Openbox, GetParam().Screen) {}
 
-    std::vector<Drawing> watchStartUp()
+    std::vector<TDrawing> WatchStartUp()
     {
-        QProcessEnvironment environment = session_.environment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().factor));
-        const QString output = scratch_.filePath(QStringLiteral("watch.out"));
-        ChildProcess watch(QStringLiteral("/usr/bin/python3"),
-                           {TestFile(QK_FRAMEWATCH), QStringLiteral("--frames"), scratch_.path(), QStringLiteral("--"),
-                            TestFile(QK_SETTINGS_PROGRAM)},
-                           environment, scratch_.filePath(QStringLiteral("watch.log")), output);
-        const ProcessExit exit = watch.waitForExit(120s);
-        if (exit == ProcessExit::stillRunning()) watch.stop();
-        EXPECT_EQ(exit, ProcessExit::exitedWith(0)) << watch.logTail().toStdString();
+        QProcessEnvironment environment = FSession.Environment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam().Factor));
+        const QString output = FScratch.filePath(QStringLiteral("watch.out"));
+        TChildProcess watch(QStringLiteral("/usr/bin/python3"),
+                            {TestFile(QK_FRAMEWATCH), QStringLiteral("--frames"), FScratch.path(), QStringLiteral("--"),
+                             TestFile(QK_SETTINGS_PROGRAM)},
+                            environment, FScratch.filePath(QStringLiteral("watch.log")), output);
+        const TProcessExit exit = watch.WaitForExit(120s);
+        if (exit == TProcessExit::StillRunning()) watch.Stop();
+        EXPECT_EQ(exit, TProcessExit::ExitedWith(0)) << watch.LogTail().toStdString();
         QFile file(output);
-        std::vector<Drawing> drawings;
+        std::vector<TDrawing> drawings;
         if (!file.open(QIODevice::ReadOnly)) return drawings;
         for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList words = line.split(u' ');
@@ -77,34 +77,34 @@ protected:
         return drawings;
     }
 
-    XServerSession session_;
-    QTemporaryDir scratch_;
+    TXServerSession FSession;
+    QTemporaryDir FScratch;
 };
 
 TEST_P(FirstFrame, EveryDrawingShowsTheBoardCentredAndTheKindMenus)
 {
-    const std::vector<Drawing> drawings = watchStartUp();
+    const std::vector<TDrawing> drawings = WatchStartUp();
     ASSERT_FALSE(drawings.empty());
-    const QImage& final = drawings.back().frame;
-    ASSERT_FALSE(final.isNull()) << drawings.back().line.toStdString();
+    const QImage& final = drawings.back().Frame;
+    ASSERT_FALSE(final.isNull()) << drawings.back().Line.toStdString();
     const QRect client = final.rect();
-    const QRect board = boardPicture(final, client);
-    ASSERT_EQ(board.size(), QSize(499, 542) * GetParam().factor) << "the board at its end is not whole";
-    const QRect menuBar(0, 0, client.width(), firstWhiteRow(final, client));
+    const QRect board = BoardPicture(final, client);
+    ASSERT_EQ(board.size(), QSize(499, 542) * GetParam().Factor) << "the board at its end is not whole";
+    const QRect menuBar(0, 0, client.width(), FirstWhiteRow(final, client));
     ASSERT_GT(menuBar.height(), 0);
 
-    for (const Drawing& drawing : drawings) {
-        SCOPED_TRACE(drawing.line.toStdString());
-        ASSERT_FALSE(drawing.frame.isNull());
-        if (isBlank(drawing.frame)) continue; // nothing of the program drawn yet
-        EXPECT_TRUE(sameIn(drawing.frame, final, board)) << "the board is not yet in its place with its rings";
-        EXPECT_TRUE(sameIn(drawing.frame, final, menuBar)) << "the menu bar is not yet the final one";
+    for (const TDrawing& drawing : drawings) {
+        SCOPED_TRACE(drawing.Line.toStdString());
+        ASSERT_FALSE(drawing.Frame.isNull());
+        if (IsBlank(drawing.Frame)) continue; // nothing of the program drawn yet
+        EXPECT_TRUE(SameIn(drawing.Frame, final, board)) << "the board is not yet in its place with its rings";
+        EXPECT_TRUE(SameIn(drawing.Frame, final, menuBar)) << "the menu bar is not yet the final one";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FirstFrame,
-                         ::testing::Values(Scale{"One", 1, {1280, 1024}}, Scale{"Two", 2, {2560, 2048}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(TScale{"One", 1, {1280, 1024}}, TScale{"Two", 2, {2560, 2048}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace e2e

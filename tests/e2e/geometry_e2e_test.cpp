@@ -24,38 +24,38 @@
 namespace e2e {
 namespace {
 
-struct ShownWindow {
-    QString title;
-    QRect outer; // as the fixture asks for it
+struct TShownWindow {
+    QString Title;
+    QRect Outer; // as the fixture asks for it
 };
 
-const ShownWindow sizeable{QStringLiteral("Sizeable"), {100, 80, 400, 300}};
-const ShownWindow tool{QStringLiteral("Tool"), {600, 120, 240, 180}};
+const TShownWindow kSizeable{QStringLiteral("Sizeable"), {100, 80, 400, 300}};
+const TShownWindow kTool{QStringLiteral("Tool"), {600, 120, 240, 180}};
 
-QString boundsLine(const QString& name, QRect r)
+QString BoundsLine(const QString& name, QRect r)
 {
     return QStringLiteral("bounds %1 %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QStringList boundsLinesOf(const ProgramDriver& program, const QString& name)
+QStringList BoundsLinesOf(const TProgramDriver& program, const QString& name)
 {
-    return program.outputLines().filter(QRegularExpression(QStringLiteral("^bounds %1 ").arg(name)));
+    return program.OutputLines().filter(QRegularExpression(QStringLiteral("^bounds %1 ").arg(name)));
 }
 
 class GeometryOnScreen : public ::testing::Test {
 protected:
-    void start(const QString& mode)
+    void Start(const QString& mode)
     {
-        program_ = std::make_unique<ProgramDriver>(session_, TestFile(QK_GEOMETRY_FIXTURE), QStringList{mode});
+        FProgram = std::make_unique<TProgramDriver>(FSession, TestFile(QK_GEOMETRY_FIXTURE), QStringList{mode});
     }
 
     void TearDown() override
     {
-        if (program_) saveScreenshotIfFailed(*program_);
+        if (FProgram) SaveScreenshotIfFailed(*FProgram);
     }
 
-    XServerSession session_;
-    std::unique_ptr<ProgramDriver> program_;
+    TXServerSession FSession;
+    std::unique_ptr<TProgramDriver> FProgram;
 };
 
 // Each run is a new process, so each first window is sized before the
@@ -64,52 +64,52 @@ TEST_F(GeometryOnScreen, WindowsComeOutAtTheOuterRectangleAskedForWithoutAJump)
 {
     for (int run = 1; run <= 10; ++run) {
         SCOPED_TRACE(run);
-        start(QStringLiteral("windows"));
-        for (const ShownWindow& window : {sizeable, tool}) {
-            SCOPED_TRACE(window.title.toStdString());
-            const WindowId id = program_->waitForWindow(window.title);
-            ASSERT_TRUE(waitFor([&] { return program_->outerGeometry(id) == window.outer; }, 5s))
-                << "outer " << program_->outerGeometry(id).x() << "," << program_->outerGeometry(id).y() << " "
-                << program_->outerGeometry(id).width() << "x" << program_->outerGeometry(id).height() << "\n"
-                << program_->outputLines().join(u'\n').toStdString();
-            program_->waitForLine(boundsLine(window.title, window.outer));
-            EXPECT_EQ(boundsLinesOf(*program_, window.title), QStringList{boundsLine(window.title, window.outer)});
+        Start(QStringLiteral("windows"));
+        for (const TShownWindow& window : {kSizeable, kTool}) {
+            SCOPED_TRACE(window.Title.toStdString());
+            const TWindowId id = FProgram->WaitForWindow(window.Title);
+            ASSERT_TRUE(WaitFor([&] { return FProgram->OuterGeometry(id) == window.Outer; }, 5s))
+                << "outer " << FProgram->OuterGeometry(id).x() << "," << FProgram->OuterGeometry(id).y() << " "
+                << FProgram->OuterGeometry(id).width() << "x" << FProgram->OuterGeometry(id).height() << "\n"
+                << FProgram->OutputLines().join(u'\n').toStdString();
+            FProgram->WaitForLine(BoundsLine(window.Title, window.Outer));
+            EXPECT_EQ(BoundsLinesOf(*FProgram, window.Title), QStringList{BoundsLine(window.Title, window.Outer)});
         }
-        program_.reset();
+        FProgram.reset();
     }
 }
 
 TEST_F(GeometryOnScreen, AWindowTheUserShrinksStopsAtItsMinimumSize)
 {
-    start(QStringLiteral("windows"));
-    const WindowId id = program_->waitForWindow(sizeable.title);
-    ASSERT_TRUE(waitFor([&] { return program_->outerGeometry(id) == sizeable.outer; }, 5s));
-    const QRect outer = program_->outerGeometry(id);
+    Start(QStringLiteral("windows"));
+    const TWindowId id = FProgram->WaitForWindow(kSizeable.Title);
+    ASSERT_TRUE(WaitFor([&] { return FProgram->OuterGeometry(id) == kSizeable.Outer; }, 5s));
+    const QRect outer = FProgram->OuterGeometry(id);
     // The grip at the bottom right corner of the frame.
-    program_->drag(outer.bottomRight() - QPoint(2, 1), outer.topLeft() + QPoint(120, 100));
-    const QRect least{sizeable.outer.topLeft(), QSize(300, 200)};
-    EXPECT_TRUE(waitFor([&] { return program_->outerGeometry(id) == least; }, 5s))
-        << program_->outerGeometry(id).width() << "x" << program_->outerGeometry(id).height();
-    program_->waitForLine(boundsLine(sizeable.title, least));
+    FProgram->Drag(outer.bottomRight() - QPoint(2, 1), outer.topLeft() + QPoint(120, 100));
+    const QRect least{kSizeable.Outer.topLeft(), QSize(300, 200)};
+    EXPECT_TRUE(WaitFor([&] { return FProgram->OuterGeometry(id) == least; }, 5s))
+        << FProgram->OuterGeometry(id).width() << "x" << FProgram->OuterGeometry(id).height();
+    FProgram->WaitForLine(BoundsLine(kSizeable.Title, least));
 }
 
 TEST_F(GeometryOnScreen, TheFirstIdleMomentComesAfterTheFirstPaint)
 {
-    start(QStringLiteral("idle"));
-    const int idle = program_->waitForLine(QStringLiteral("idle"));
-    const int paint = int(program_->outputLines().indexOf(QStringLiteral("paint Board")));
-    EXPECT_GE(paint, 0) << program_->outputLines().join(u'\n').toStdString();
+    Start(QStringLiteral("idle"));
+    const int idle = FProgram->WaitForLine(QStringLiteral("idle"));
+    const int paint = int(FProgram->OutputLines().indexOf(QStringLiteral("paint Board")));
+    EXPECT_GE(paint, 0) << FProgram->OutputLines().join(u'\n').toStdString();
     EXPECT_LT(paint, idle);
 }
 
 // Started where there is no screen, the program says so in one line.
-struct NoDisplay {
-    const char* name;
-    const char* display; // null: DISPLAY not set at all
-    const char* named;   // what the line must name
+struct TNoDisplay {
+    const char* Name;
+    const char* Display; // null: DISPLAY not set at all
+    const char* Named;   // what the line must name
 };
 
-class NoUsableDisplay : public ::testing::TestWithParam<NoDisplay> {};
+class NoUsableDisplay : public ::testing::TestWithParam<TNoDisplay> {};
 
 TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
 {
@@ -117,7 +117,7 @@ TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("DISPLAY"));
-    if (GetParam().display) environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
+    if (GetParam().Display) environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().Display));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(TestFile(QK_SETTINGS_PROGRAM), {});
@@ -126,13 +126,13 @@ TEST_P(NoUsableDisplay, TheProgramSaysSoInOneLineAndFails)
     EXPECT_NE(program.exitCode(), 0);
     const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].contains(QString::fromUtf8(GetParam().named))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8(GetParam().Named))) << lines[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Started, NoUsableDisplay,
-                         ::testing::Values(NoDisplay{"WithoutDisplay", nullptr, "DISPLAY"},
-                                           NoDisplay{"OnADisplayThatDoesNotAnswer", ":97", "\":97\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(TNoDisplay{"WithoutDisplay", nullptr, "DISPLAY"},
+                                           TNoDisplay{"OnADisplayThatDoesNotAnswer", ":97", "\":97\""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace e2e

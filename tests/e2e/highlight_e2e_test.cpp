@@ -9,23 +9,23 @@
 namespace e2e {
 namespace {
 
-bool tinted(QRgb pixel, Tint tint)
+bool Tinted(QRgb pixel, TTint tint)
 {
-    if (tint == Tint::yellow) return std::min(qRed(pixel), qGreen(pixel)) - qBlue(pixel) > 60;
+    if (tint == TTint::Yellow) return std::min(qRed(pixel), qGreen(pixel)) - qBlue(pixel) > 60;
     return qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 10;
 }
 
 TEST_F(HighlightOnScreen, ShowsEveryRingInItsKindsColour)
 {
-    const QImage screen = program_.screenshot();
-    for (const auto& circle : circles) {
-        SCOPED_TRACE(circle.title);
+    const QImage screen = FProgram.Screenshot();
+    for (const auto& circle : kCircles) {
+        SCOPED_TRACE(circle.Title);
         // Along the middle row the ring crosses twice: left and right.
-        const QRect box = onScreen(circle.box);
+        const QRect box = OnScreen(circle.Box);
         const int row = box.top() + box.height() / 2;
         int left = 0, right = 0;
         for (int x = box.left(); x <= box.right(); ++x)
-            if (tinted(screen.pixel(x, row), circle.tint)) (x < box.center().x() ? left : right) += 1;
+            if (Tinted(screen.pixel(x, row), circle.Tint)) (x < box.center().x() ? left : right) += 1;
         EXPECT_GT(left, 0);
         EXPECT_GT(right, 0);
     }
@@ -33,16 +33,16 @@ TEST_F(HighlightOnScreen, ShowsEveryRingInItsKindsColour)
 
 TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndOpensItsPopupAndLightsNothingElse)
 {
-    const QRect base = onScreen(circles[0].box);
-    const QImage idle = program_.screenshot();
-    program_.movePointer(base.center());
-    ASSERT_TRUE(program_.waitForPixelChange(base.center(), idle.pixelColor(base.center()))) << "the circle never lit";
-    const QRect popup = program_.outerGeometry(program_.waitForWindow(QStringLiteral("Base Address")));
-    const QImage lit = program_.screenshot();
-    for (const auto& circle : circles) {
-        SCOPED_TRACE(circle.title);
-        if (&circle == &circles[0]) continue;
-        const QRect box = onScreen(circle.box);
+    const QRect base = OnScreen(kCircles[0].Box);
+    const QImage idle = FProgram.Screenshot();
+    FProgram.MovePointer(base.center());
+    ASSERT_TRUE(FProgram.WaitForPixelChange(base.center(), idle.pixelColor(base.center()))) << "the circle never lit";
+    const QRect popup = FProgram.OuterGeometry(FProgram.WaitForWindow(QStringLiteral("Base Address")));
+    const QImage lit = FProgram.Screenshot();
+    for (const auto& circle : kCircles) {
+        SCOPED_TRACE(circle.Title);
+        if (&circle == &kCircles[0]) continue;
+        const QRect box = OnScreen(circle.Box);
         int changed = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
@@ -56,11 +56,11 @@ TEST_F(HighlightOnScreen, ThePointerOnBaseAddressLightsItAndOpensItsPopupAndLigh
 TEST_F(HighlightOnScreen, TheKindMenusFollowFileAndOpenFromTheKeyboard)
 {
     const auto menuLeftFor = [&](const char* keys) {
-        program_.activate(window_);
-        program_.pressKeys(QString::fromLatin1(keys));
-        const int left = program_.geometry(program_.waitForPopupMenu()).left();
-        program_.pressKeys(QStringLiteral("Escape Escape"));
-        EXPECT_TRUE(waitFor([&] { return !program_.showsPopupMenu(); }, 10s)) << keys << " left its menu open";
+        FProgram.Activate(FWindow);
+        FProgram.PressKeys(QString::fromLatin1(keys));
+        const int left = FProgram.Geometry(FProgram.WaitForPopupMenu()).left();
+        FProgram.PressKeys(QStringLiteral("Escape Escape"));
+        EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsPopupMenu(); }, 10s)) << keys << " left its menu open";
         return left;
     };
     const int file = menuLeftFor("alt+f");
@@ -76,14 +76,14 @@ TEST_F(HighlightOnScreen, TheKindMenusFollowFileAndOpenFromTheKeyboard)
 namespace e2e {
 namespace {
 
-const QString basePopup = QStringLiteral("Base Address");
-const QString irqPopup = QStringLiteral("IRQ Level");
+const QString kBasePopup = QStringLiteral("Base Address");
+const QString kIrqPopup = QStringLiteral("IRQ Level");
 // On the board, on no circle and away from where the popups open.
-const QPoint awayOnTheBoard{470, 420};
+const QPoint kAwayOnTheBoard{470, 420};
 
 // Which entries of an open menu carry a check mark, read from the strip at
 // the menu's left edge where the mark is drawn.
-std::vector<bool> checkMarks(const QImage& menu, int entries)
+std::vector<bool> CheckMarks(const QImage& menu, int entries)
 {
     std::vector<bool> marks;
     const int rowHeight = menu.height() / entries;
@@ -101,118 +101,118 @@ class PopupOnScreen : public HighlightOnScreen {
 protected:
     // The marks of the "&Settings" menu's three entries, read with the menu
     // open; once in a test, as the menu stays open.
-    std::vector<bool> settingsMarks()
+    std::vector<bool> SettingsMarks()
     {
-        program_.activate(window_);
-        program_.pressKeys(QStringLiteral("alt+s"));
-        const WindowId menu = program_.waitForPopupMenu();
-        return checkMarks(program_.screenshot().copy(program_.geometry(menu)), 3);
+        FProgram.Activate(FWindow);
+        FProgram.PressKeys(QStringLiteral("alt+s"));
+        const TWindowId menu = FProgram.WaitForPopupMenu();
+        return CheckMarks(FProgram.Screenshot().copy(FProgram.Geometry(menu)), 3);
     }
 
     // Where the Done button lies on a popup of this outer rectangle.
-    static QPoint doneButton(const QRect& outer) { return outer.bottomRight() - QPoint(30, 40); }
+    static QPoint DoneButton(const QRect& outer) { return outer.bottomRight() - QPoint(30, 40); }
 };
 
 TEST_F(PopupOnScreen, HoveringOpensThePopupWhereThePanelStoodAndLeavingOntoTheBoardClosesIt)
 {
-    const QColor idle = program_.pixel(circle(0));
-    program_.movePointer(circle(0));
-    const WindowId popup = program_.waitForWindow(basePopup);
-    const QRect outer = program_.outerGeometry(popup);
-    EXPECT_EQ(outer.topLeft(), expectedPopupPlace({272, 112}, outer.size()));
-    program_.movePointer(picture_ + awayOnTheBoard);
-    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
-    EXPECT_TRUE(waitFor([&] { return program_.pixel(circle(0)) == idle; }, 10s)) << "the circle stayed lit";
+    const QColor idle = FProgram.Pixel(Circle(0));
+    FProgram.MovePointer(Circle(0));
+    const TWindowId popup = FProgram.WaitForWindow(kBasePopup);
+    const QRect outer = FProgram.OuterGeometry(popup);
+    EXPECT_EQ(outer.topLeft(), ExpectedPopupPlace({272, 112}, outer.size()));
+    FProgram.MovePointer(FPicture + kAwayOnTheBoard);
+    EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(kBasePopup); }, 10s)) << "the popup stayed";
+    EXPECT_TRUE(WaitFor([&] { return FProgram.Pixel(Circle(0)) == idle; }, 10s)) << "the circle stayed lit";
 }
 
 TEST_F(PopupOnScreen, MovingFromTheCircleOntoItsPopupPinsItUntilThePointerLeavesThePopup)
 {
-    program_.movePointer(circle(0));
-    const QRect outer = program_.outerGeometry(program_.waitForWindow(basePopup));
-    program_.movePointer(outer.center());
+    FProgram.MovePointer(Circle(0));
+    const QRect outer = FProgram.OuterGeometry(FProgram.WaitForWindow(kBasePopup));
+    FProgram.MovePointer(outer.center());
     // The Done button lights under the pointer once the popup has heard the
     // pointer arrive, and with it the circle's leave.
-    const QColor before = program_.pixel(doneButton(outer));
-    program_.movePointer(doneButton(outer));
-    ASSERT_TRUE(program_.waitForPixelChange(doneButton(outer), before))
+    const QColor before = FProgram.Pixel(DoneButton(outer));
+    FProgram.MovePointer(DoneButton(outer));
+    ASSERT_TRUE(FProgram.WaitForPixelChange(DoneButton(outer), before))
         << "the popup closed when the pointer moved onto it";
-    program_.movePointer(picture_ + awayOnTheBoard);
-    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s)) << "the popup stayed";
+    FProgram.MovePointer(FPicture + kAwayOnTheBoard);
+    EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(kBasePopup); }, 10s)) << "the popup stayed";
 }
 
 TEST_F(PopupOnScreen, AClickPinsThePopupSoItStaysLitAndMarkedWhenThePointerLeaves)
 {
-    const QColor idle = program_.pixel(circle(0));
-    program_.click(circle(0));
-    program_.waitForWindow(basePopup);
+    const QColor idle = FProgram.Pixel(Circle(0));
+    FProgram.Click(Circle(0));
+    FProgram.WaitForWindow(kBasePopup);
     // Another circle's popup opening shows that the pointer's leaving was heard.
-    program_.movePointer(circle(1));
-    program_.waitForWindow(irqPopup);
-    EXPECT_TRUE(program_.showsWindow(basePopup));
-    EXPECT_NE(program_.pixel(circle(0)), idle) << "a pinned popup's circle stays lit";
-    EXPECT_EQ(settingsMarks(), (std::vector<bool>{true, false, false}));
+    FProgram.MovePointer(Circle(1));
+    FProgram.WaitForWindow(kIrqPopup);
+    EXPECT_TRUE(FProgram.ShowsWindow(kBasePopup));
+    EXPECT_NE(FProgram.Pixel(Circle(0)), idle) << "a pinned popup's circle stays lit";
+    EXPECT_EQ(SettingsMarks(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(PopupOnScreen, DoneClosesAPinnedPopupAndClearsItsMark)
 {
-    program_.click(circle(0));
-    const QRect outer = program_.outerGeometry(program_.waitForWindow(basePopup));
-    program_.click(doneButton(outer));
-    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s));
-    EXPECT_EQ(settingsMarks(), (std::vector<bool>{false, false, false}));
+    FProgram.Click(Circle(0));
+    const QRect outer = FProgram.OuterGeometry(FProgram.WaitForWindow(kBasePopup));
+    FProgram.Click(DoneButton(outer));
+    EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(kBasePopup); }, 10s));
+    EXPECT_EQ(SettingsMarks(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(PopupOnScreen, ChoosingAMarkedEntryClosesItsPopup)
 {
-    program_.click(circle(0));
-    program_.waitForWindow(basePopup);
-    program_.activate(window_);
-    program_.pressKeys(QStringLiteral("alt+s"));
-    program_.waitForPopupMenu();
-    program_.pressKeys(QStringLiteral("b")); // the entry's accelerator
-    EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s));
+    FProgram.Click(Circle(0));
+    FProgram.WaitForWindow(kBasePopup);
+    FProgram.Activate(FWindow);
+    FProgram.PressKeys(QStringLiteral("alt+s"));
+    FProgram.WaitForPopupMenu();
+    FProgram.PressKeys(QStringLiteral("b")); // the entry's accelerator
+    EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(kBasePopup); }, 10s));
 }
 
 TEST_F(PopupOnScreen, AMovedAndResizedPopupOpensAgainWhereAndAsTheUserLeftIt)
 {
-    program_.movePointer(circle(0));
-    const WindowId popup = program_.waitForWindow(basePopup);
-    const QRect outer = program_.outerGeometry(popup);
+    FProgram.MovePointer(Circle(0));
+    const TWindowId popup = FProgram.WaitForWindow(kBasePopup);
+    const QRect outer = FProgram.OuterGeometry(popup);
     // By its title bar, then by its bottom right corner; to the left, so
     // that Done does not lie over the circle, which would open it again.
-    program_.drag(outer.topLeft() + QPoint(140, 8), outer.topLeft() + QPoint(40, 58));
+    FProgram.Drag(outer.topLeft() + QPoint(140, 8), outer.topLeft() + QPoint(40, 58));
     ASSERT_TRUE(
-        waitFor([&] { return program_.outerGeometry(popup).topLeft() == outer.topLeft() + QPoint(-100, 50); }, 10s))
-        << "at " << program_.outerGeometry(popup).x() << "," << program_.outerGeometry(popup).y() << " from "
+        WaitFor([&] { return FProgram.OuterGeometry(popup).topLeft() == outer.topLeft() + QPoint(-100, 50); }, 10s))
+        << "at " << FProgram.OuterGeometry(popup).x() << "," << FProgram.OuterGeometry(popup).y() << " from "
         << outer.x() << "," << outer.y();
-    const QRect moved = program_.outerGeometry(popup);
-    program_.drag(moved.bottomRight() - QPoint(2, 1), moved.bottomRight() + QPoint(28, 19));
-    ASSERT_TRUE(waitFor([&] { return program_.outerGeometry(popup).size() == moved.size() + QSize(30, 20); }, 10s));
-    const QRect left = program_.outerGeometry(popup);
-    program_.click(doneButton(left));
-    ASSERT_TRUE(waitFor([&] { return !program_.showsWindow(basePopup); }, 10s));
-    program_.movePointer(circle(0));
-    EXPECT_EQ(program_.outerGeometry(program_.waitForWindow(basePopup)), left);
+    const QRect moved = FProgram.OuterGeometry(popup);
+    FProgram.Drag(moved.bottomRight() - QPoint(2, 1), moved.bottomRight() + QPoint(28, 19));
+    ASSERT_TRUE(WaitFor([&] { return FProgram.OuterGeometry(popup).size() == moved.size() + QSize(30, 20); }, 10s));
+    const QRect left = FProgram.OuterGeometry(popup);
+    FProgram.Click(DoneButton(left));
+    ASSERT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(kBasePopup); }, 10s));
+    FProgram.MovePointer(Circle(0));
+    EXPECT_EQ(FProgram.OuterGeometry(FProgram.WaitForWindow(kBasePopup)), left);
 }
 
 TEST_F(PopupOnScreen, SeveralPopupsStayPinnedAndFileExitEndsTheProgramAtOnce)
 {
     // Three whose popups cover none of the circles clicked after them.
-    const QString titles[] = {QStringLiteral("PPI 1 Connector"), QStringLiteral("PPI 0 Connector"), basePopup};
+    const QString titles[] = {QStringLiteral("PPI 1 Connector"), QStringLiteral("PPI 0 Connector"), kBasePopup};
     const int indexes[] = {3, 4, 0};
     for (int i = 0; i < 3; ++i) {
-        program_.click(circle(indexes[i]));
-        program_.waitForWindow(titles[i]);
+        FProgram.Click(Circle(indexes[i]));
+        FProgram.WaitForWindow(titles[i]);
     }
-    program_.movePointer(picture_ + awayOnTheBoard);
-    program_.movePointer(circle(2));
-    program_.waitForWindow(QStringLiteral("Upgrade Connector"));
-    for (const QString& title : titles) EXPECT_TRUE(program_.showsWindow(title)) << title.toStdString();
-    program_.activate(window_);
-    program_.pressKeys(QStringLiteral("alt+f"));
-    program_.waitForPopupMenu();
-    program_.pressKeys(QStringLiteral("e"));
-    EXPECT_EQ(program_.waitForExit(10s), ProcessExit::exitedWith(0));
+    FProgram.MovePointer(FPicture + kAwayOnTheBoard);
+    FProgram.MovePointer(Circle(2));
+    FProgram.WaitForWindow(QStringLiteral("Upgrade Connector"));
+    for (const QString& title : titles) EXPECT_TRUE(FProgram.ShowsWindow(title)) << title.toStdString();
+    FProgram.Activate(FWindow);
+    FProgram.PressKeys(QStringLiteral("alt+f"));
+    FProgram.WaitForPopupMenu();
+    FProgram.PressKeys(QStringLiteral("e"));
+    EXPECT_EQ(FProgram.WaitForExit(10s), TProcessExit::ExitedWith(0));
 }
 
 } // namespace

@@ -15,16 +15,16 @@ namespace {
 
 // Without a sound card speech-dispatcher's default output hangs; libao's
 // null driver swallows the sound.
-const char* const speechdConfiguration = "AudioOutputMethod \"libao\"\n"
-                                         "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                                         "DefaultModule espeak-ng\n";
+const char* const kSpeechdConfiguration = "AudioOutputMethod \"libao\"\n"
+                                          "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                          "DefaultModule espeak-ng\n";
 
 // Orca writes its debug file in blocks; line by line, a test sees each
 // utterance as it is made.
-const char* const orcaCustomizations = "import orca.debug\n"
-                                       "orca.debug.debugFile.reconfigure(line_buffering=True)\n";
+const char* const kOrcaCustomizations = "import orca.debug\n"
+                                        "orca.debug.debugFile.reconfigure(line_buffering=True)\n";
 
-void writeFile(const QString& path, const QByteArray& text)
+void WriteFile(const QString& path, const QByteArray& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -34,61 +34,61 @@ void writeFile(const QString& path, const QByteArray& text)
 
 } // namespace
 
-OrcaSession::OrcaSession(const XServerSession& session) : environment_(session.environment())
+TOrcaSession::TOrcaSession(const TXServerSession& session) : FEnvironment(session.Environment())
 {
-    if (!scratch_.isValid()) throw std::runtime_error("cannot create a scratch directory for Orca");
-    environment_.insert(QStringLiteral("HOME"), scratchPath(QStringLiteral("home")));
-    writeConfiguration();
-    startSessionBus();
-    startAccessibilityBus();
-    orca_ = std::make_unique<ChildProcess>(
-        QStringLiteral("orca"), QStringList{QStringLiteral("--debug-file=") + scratchPath(QStringLiteral("orca.log"))},
-        environment_, scratchPath(QStringLiteral("orca.out")));
-    if (!waitForSpeech(QStringLiteral("Screen reader on"), 0, 60s))
-        throw std::runtime_error("Orca did not start:\n" + orca_->logTail().toStdString() + logTail().toStdString());
+    if (!FScratch.isValid()) throw std::runtime_error("cannot create a scratch directory for Orca");
+    FEnvironment.insert(QStringLiteral("HOME"), ScratchPath(QStringLiteral("home")));
+    WriteConfiguration();
+    StartSessionBus();
+    StartAccessibilityBus();
+    FOrca = std::make_unique<TChildProcess>(
+        QStringLiteral("orca"), QStringList{QStringLiteral("--debug-file=") + ScratchPath(QStringLiteral("orca.log"))},
+        FEnvironment, ScratchPath(QStringLiteral("orca.out")));
+    if (!WaitForSpeech(QStringLiteral("Screen reader on"), 0, 60s))
+        throw std::runtime_error("Orca did not start:\n" + FOrca->LogTail().toStdString() + LogTail().toStdString());
 }
 
-OrcaSession::~OrcaSession()
+TOrcaSession::~TOrcaSession()
 {
-    stop();
-    bus_.reset();
+    Stop();
+    FBus.reset();
 }
 
-void OrcaSession::writeConfiguration()
+void TOrcaSession::WriteConfiguration()
 {
-    const QString config = environment_.value(QStringLiteral("XDG_CONFIG_HOME"));
-    const QString data = environment_.value(QStringLiteral("XDG_DATA_HOME"));
-    writeFile(config + QStringLiteral("/speech-dispatcher/speechd.conf"), speechdConfiguration);
-    writeFile(scratchPath(QStringLiteral("home/.libao")), "default_driver=null\n");
-    writeFile(data + QStringLiteral("/orca/orca-customizations.py"), orcaCustomizations);
+    const QString config = FEnvironment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    const QString data = FEnvironment.value(QStringLiteral("XDG_DATA_HOME"));
+    WriteFile(config + QStringLiteral("/speech-dispatcher/speechd.conf"), kSpeechdConfiguration);
+    WriteFile(ScratchPath(QStringLiteral("home/.libao")), "default_driver=null\n");
+    WriteFile(data + QStringLiteral("/orca/orca-customizations.py"), kOrcaCustomizations);
 }
 
 // A bus of the test's own: nothing reaches the desktop's, if there is one.
-void OrcaSession::startSessionBus()
+void TOrcaSession::StartSessionBus()
 {
-    const QString addressFile = scratchPath(QStringLiteral("bus.address"));
-    bus_ = std::make_unique<ChildProcess>(
+    const QString addressFile = ScratchPath(QStringLiteral("bus.address"));
+    FBus = std::make_unique<TChildProcess>(
         QStringLiteral("dbus-daemon"),
         QStringList{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
-        environment_, QString(), addressFile);
-    const bool told = waitFor(
+        FEnvironment, QString(), addressFile);
+    const bool told = WaitFor(
         [&] {
             QFile file(addressFile);
             if (!file.open(QIODevice::ReadOnly)) return false;
-            busAddress_ = QString::fromUtf8(file.readAll()).trimmed();
-            return !busAddress_.isEmpty();
+            FBusAddress = QString::fromUtf8(file.readAll()).trimmed();
+            return !FBusAddress.isEmpty();
         },
         10s);
     if (!told) throw std::runtime_error("the session bus did not say its address");
-    environment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    FEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FBusAddress);
 }
 
 // Qt's bridge and Orca find the accessibility bus through the session bus;
 // asking for its address starts it.
-void OrcaSession::startAccessibilityBus()
+void TOrcaSession::StartAccessibilityBus()
 {
     QProcess ask;
-    ask.setProcessEnvironment(environment_);
+    ask.setProcessEnvironment(FEnvironment);
     ask.start(QStringLiteral("gdbus"),
               {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
                QStringLiteral("org.a11y.Bus"), QStringLiteral("--object-path"), QStringLiteral("/org/a11y/bus"),
@@ -97,19 +97,19 @@ void OrcaSession::startAccessibilityBus()
         throw std::runtime_error("the accessibility bus did not start: " + ask.readAllStandardError().toStdString());
 }
 
-QProcessEnvironment OrcaSession::programSettings() const
+QProcessEnvironment TOrcaSession::ProgramSettings() const
 {
     QProcessEnvironment settings;
     for (const char* name : {"HOME", "DBUS_SESSION_BUS_ADDRESS"})
-        settings.insert(QString::fromLatin1(name), environment_.value(QString::fromLatin1(name)));
+        settings.insert(QString::fromLatin1(name), FEnvironment.value(QString::fromLatin1(name)));
     settings.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     return settings;
 }
 
-QStringList OrcaSession::spoken() const
+QStringList TOrcaSession::Spoken() const
 {
     static const QRegularExpression utterance(QStringLiteral("SPEECH OUTPUT: '(.*)'"));
-    QFile file(scratchPath(QStringLiteral("orca.log")));
+    QFile file(ScratchPath(QStringLiteral("orca.log")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList said;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
@@ -119,11 +119,11 @@ QStringList OrcaSession::spoken() const
     return said;
 }
 
-bool OrcaSession::waitForSpeech(const QString& text, qsizetype after, std::chrono::milliseconds timeout) const
+bool TOrcaSession::WaitForSpeech(const QString& text, qsizetype after, std::chrono::milliseconds timeout) const
 {
-    return waitFor(
+    return WaitFor(
         [&] {
-            const QStringList said = spoken();
+            const QStringList said = Spoken();
             for (qsizetype i = after; i < said.size(); ++i)
                 if (said[i].contains(text)) return true;
             return false;
@@ -131,20 +131,20 @@ bool OrcaSession::waitForSpeech(const QString& text, qsizetype after, std::chron
         timeout);
 }
 
-void OrcaSession::stop()
+void TOrcaSession::Stop()
 {
-    if (orca_) orca_->stop();
-    orca_.reset();
+    if (FOrca) FOrca->Stop();
+    FOrca.reset();
 }
 
-QString OrcaSession::logTail(int lines) const
+QString TOrcaSession::LogTail(int lines) const
 {
-    QFile file(scratchPath(QStringLiteral("orca.log")));
+    QFile file(ScratchPath(QStringLiteral("orca.log")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
 }
 
-QString OrcaSession::scratchPath(const QString& name) const { return scratch_.filePath(name); }
+QString TOrcaSession::ScratchPath(const QString& name) const { return FScratch.filePath(name); }
 
 } // namespace e2e

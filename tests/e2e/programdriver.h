@@ -20,130 +20,130 @@
 
 namespace e2e {
 
-class CommandRunner;
-class XServerSession;
+class TCommandRunner;
+class TXServerSession;
 
 using namespace std::chrono_literals;
 
 // An X window id, as xdotool prints it.
-using WindowId = unsigned long;
+using TWindowId = unsigned long;
 
-// Runs one program on an XServerSession and works it the way a person at the
+// Runs one program on a TXServerSession and works it the way a person at the
 // screen would: finds its windows, moves the pointer, clicks, types, and
 // looks at the pixels. The program is killed in the destructor if a test
 // leaves it running.
-class ProgramDriver {
+class TProgramDriver {
 public:
     // The program runs with the session's environment, and with `settings`
     // (QT_SCALE_FACTOR, say) on top of it.
-    ProgramDriver(const XServerSession& session, const QString& program, const QStringList& arguments = {},
-                  const QProcessEnvironment& settings = {});
-    ~ProgramDriver();
+    TProgramDriver(const TXServerSession& session, const QString& program, const QStringList& arguments = {},
+                   const QProcessEnvironment& settings = {});
+    ~TProgramDriver();
 
-    ProgramDriver(const ProgramDriver&) = delete;
-    ProgramDriver& operator=(const ProgramDriver&) = delete;
+    TProgramDriver(const TProgramDriver&) = delete;
+    TProgramDriver& operator=(const TProgramDriver&) = delete;
 
     // The program's visible top-level window whose title is exactly `title`.
     // Throws if none shows within `timeout` or the program ends first.
-    WindowId waitForWindow(const QString& title, std::chrono::milliseconds timeout = 30s);
+    TWindowId WaitForWindow(const QString& title, std::chrono::milliseconds timeout = 30s);
 
     // A visible pop-up menu of the program (a menu opened from the menu bar).
-    WindowId waitForPopupMenu(std::chrono::milliseconds timeout = 10s);
+    TWindowId WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
     // Whether such a menu is open now.
-    bool showsPopupMenu() const;
+    bool ShowsPopupMenu() const;
 
     // Position on the screen and size of the window's client area (without the
     // window manager's frame).
-    QRect geometry(WindowId window) const;
+    QRect Geometry(TWindowId window) const;
 
     // The same, once the window manager has framed the window and its
     // geometry has stopped changing.
-    QRect settledGeometry(WindowId window) const;
+    QRect SettledGeometry(TWindowId window) const;
 
     // The window's outer rectangle on the screen: its client area with the
     // window manager's frame around it (_NET_FRAME_EXTENTS).
-    QRect outerGeometry(WindowId window) const;
+    QRect OuterGeometry(TWindowId window) const;
 
     // Where the window manager draws the close button on the window's caption.
-    QPoint closeButton(WindowId window) const;
+    QPoint CloseButton(TWindowId window) const;
 
     // The atoms in the window's _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
-    QStringList windowState(WindowId window) const;
+    QStringList WindowState(TWindowId window) const;
 
     // Waits until the window manager has made the window the active one
     // (one that the program itself asked to bring to the front, say).
     // Throws if that does not happen within `timeout`.
-    void waitUntilActive(WindowId window, std::chrono::milliseconds timeout = 10s);
+    void WaitUntilActive(TWindowId window, std::chrono::milliseconds timeout = 10s);
 
     // Gives the window the focus through the window manager and waits until it
     // has it; keys go nowhere before that.
-    void activate(WindowId window);
+    void Activate(TWindowId window);
 
-    void movePointer(QPoint screenPosition);
+    void MovePointer(QPoint screenPosition);
     // Moves the pointer from where it is to `screenPosition` as a hand does,
     // `step` pixels at a time along the way, so that it crosses whatever
     // lies between: window frames, captions, other windows.
-    void glidePointer(QPoint screenPosition, int step = 2);
-    QPoint pointerPosition() const;
-    void click(QPoint screenPosition);
-    void doubleClick(QPoint screenPosition);
+    void GlidePointer(QPoint screenPosition, int step = 2);
+    QPoint PointerPosition() const;
+    void Click(QPoint screenPosition);
+    void DoubleClick(QPoint screenPosition);
     // Three quick clicks: a text box selects its whole paragraph.
-    void tripleClick(QPoint screenPosition);
+    void TripleClick(QPoint screenPosition);
     // The middle button: on X, pastes the primary selection into a text box.
-    void middleClick(QPoint screenPosition);
+    void MiddleClick(QPoint screenPosition);
     // Presses the left button at `from`, moves to `to` and releases it, as a
     // person dragging a window's corner would.
-    void drag(QPoint from, QPoint to);
+    void Drag(QPoint from, QPoint to);
     // The same at a hand's pace: `step` pixels at a time, one step every
     // `interval`, so a window manager lags behind a quick hand as it does
     // on a desktop.
-    void drag(QPoint from, QPoint to, int step, std::chrono::milliseconds interval);
+    void Drag(QPoint from, QPoint to, int step, std::chrono::milliseconds interval);
 
     // Key strokes in xdotool's notation ("alt+f", "e", "Return"), sent to
     // whichever window has the focus, as a keyboard would.
-    void pressKeys(const QString& keys);
+    void PressKeys(const QString& keys);
 
     // The whole screen as it is now.
-    QImage screenshot() const;
-    QColor pixel(QPoint screenPosition) const;
+    QImage Screenshot() const;
+    QColor Pixel(QPoint screenPosition) const;
 
     // Waits until the pixel at `screenPosition` is no longer `before` (a hover
     // highlight being painted, say). Returns whether it changed in time.
-    bool waitForPixelChange(QPoint screenPosition, QColor before, std::chrono::milliseconds timeout = 10s) const;
+    bool WaitForPixelChange(QPoint screenPosition, QColor before, std::chrono::milliseconds timeout = 10s) const;
 
-    ProcessExit waitForExit(std::chrono::milliseconds timeout);
+    TProcessExit WaitForExit(std::chrono::milliseconds timeout);
 
     // Whether the program shows a window titled exactly `title` now.
-    bool showsWindow(const QString& title) const;
+    bool ShowsWindow(const QString& title) const;
 
     // Types text as a keyboard would, characters missing from the keyboard
     // map ("é") included.
-    void typeText(const QString& text);
+    void TypeText(const QString& text);
 
     // The lines the program has printed on its standard output so far.
-    QStringList outputLines() const;
+    QStringList OutputLines() const;
 
     // Waits until the program has printed exactly `line`, as line number
     // `from` or later, and returns its number. Throws, quoting the output,
     // if that does not happen within `timeout` or the program ends first.
-    int waitForLine(const QString& line, int from = 0, std::chrono::milliseconds timeout = 10s);
+    int WaitForLine(const QString& line, int from = 0, std::chrono::milliseconds timeout = 10s);
 
 private:
-    QMargins frameExtents(WindowId window) const;
-    std::optional<WindowId> popupMenu() const;
-    bool overridesRedirect(WindowId window) const;
-    void clickRepeatedly(QPoint screenPosition, int times);
-    QStringList atomList(WindowId window, const QString& property) const;
-    QString windowTitle(WindowId window) const;
-    QStringList visibleWindowTitles() const;
-    QList<WindowId> visibleWindowsOfProgram() const;
-    void failIfProgramEnded(const QString& whileDoing);
-    void xdotool(const QStringList& arguments) const;
+    QMargins FrameExtents(TWindowId window) const;
+    std::optional<TWindowId> PopupMenu() const;
+    bool OverridesRedirect(TWindowId window) const;
+    void ClickRepeatedly(QPoint screenPosition, int times);
+    QStringList AtomList(TWindowId window, const QString& property) const;
+    QString WindowTitle(TWindowId window) const;
+    QStringList VisibleWindowTitles() const;
+    QList<TWindowId> VisibleWindowsOfProgram() const;
+    void FailIfProgramEnded(const QString& whileDoing);
+    void Xdotool(const QStringList& arguments) const;
 
-    const CommandRunner& commands_;
-    QString programPath_;
-    QTemporaryDir outputDirectory_;
-    std::unique_ptr<ChildProcess> program_;
+    const TCommandRunner& FCommands;
+    QString FProgramPath;
+    QTemporaryDir FOutputDirectory;
+    std::unique_ptr<TChildProcess> FProgram;
 };
 
 } // namespace e2e

@@ -23,36 +23,36 @@ using namespace std::chrono_literals;
 class ScreenReader : public ::testing::Test {
 protected:
     // Runs the client to its end and returns what it printed.
-    QStringList runClient()
+    QStringList RunClient()
     {
-        const QString output = scratch_.filePath(QStringLiteral("client.out"));
-        ChildProcess client(QStringLiteral("dbus-run-session"),
-                            {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), TestFile(QK_ATSPI_CLIENT),
-                             TestFile(QK_SETTINGS_PROGRAM)},
-                            session_.environment(), scratch_.filePath(QStringLiteral("client.log")), output);
-        exit_ = client.waitForExit(120s);
-        if (exit_ == ProcessExit::stillRunning()) client.stop();
+        const QString output = FScratch.filePath(QStringLiteral("client.out"));
+        TChildProcess client(QStringLiteral("dbus-run-session"),
+                             {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), TestFile(QK_ATSPI_CLIENT),
+                              TestFile(QK_SETTINGS_PROGRAM)},
+                             FSession.Environment(), FScratch.filePath(QStringLiteral("client.log")), output);
+        FExit = client.WaitForExit(120s);
+        if (FExit == TProcessExit::StillRunning()) client.Stop();
         QFile file(output);
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    QString log() const
+    QString Log() const
     {
-        QFile file(scratch_.filePath(QStringLiteral("client.log")));
+        QFile file(FScratch.filePath(QStringLiteral("client.log")));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    XServerSession session_;
-    QTemporaryDir scratch_;
-    ProcessExit exit_;
+    TXServerSession FSession;
+    QTemporaryDir FScratch;
+    TProcessExit FExit;
 };
 
 TEST_F(ScreenReader, PressesACircleReadsAndTogglesTheJumpersAndFollowsTabOntoAJumperAndTheCircles)
 {
-    const QStringList seen = runClient();
-    const QString report = seen.join(QLatin1Char('\n')) + QStringLiteral("\n--- log ---\n") + log();
-    ASSERT_EQ(exit_, ProcessExit::exitedWith(0)) << report.toStdString();
+    const QStringList seen = RunClient();
+    const QString report = seen.join(QLatin1Char('\n')) + QStringLiteral("\n--- log ---\n") + Log();
+    ASSERT_EQ(FExit, TProcessExit::ExitedWith(0)) << report.toStdString();
 
     const QStringList expected = {
         // The circles, each a button named by its title and described by its kind menu.

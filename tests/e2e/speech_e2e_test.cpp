@@ -19,37 +19,37 @@ class Speech : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        saveScreenshotIfFailed(program_);
+        SaveScreenshotIfFailed(FProgram);
         // Orca first: it waits on a program that ends under it.
-        orca_.stop();
+        FOrca.Stop();
     }
 
     // Presses `keys` and waits until Orca says each of `heard` after them.
-    void pressAndHear(const QString& keys, const QStringList& heard)
+    void PressAndHear(const QString& keys, const QStringList& heard)
     {
-        const auto before = orca_.spoken().size();
-        program_.pressKeys(keys);
+        const auto before = FOrca.Spoken().size();
+        FProgram.PressKeys(keys);
         for (const QString& words : heard)
-            EXPECT_TRUE(orca_.waitForSpeech(words, before))
+            EXPECT_TRUE(FOrca.WaitForSpeech(words, before))
                 << "after " << keys.toStdString() << " Orca did not say \"" << words.toStdString() << "\"; it said:\n"
-                << orca_.spoken().mid(before).join(QLatin1Char('\n')).toStdString();
+                << FOrca.Spoken().mid(before).join(QLatin1Char('\n')).toStdString();
     }
 
-    XServerSession session_{WindowManager::metacity};
-    OrcaSession orca_{session_};
-    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM), {}, orca_.programSettings()};
+    TXServerSession FSession{TWindowManager::Metacity};
+    TOrcaSession FOrca{FSession};
+    TProgramDriver FProgram{FSession, TestFile(QK_SETTINGS_PROGRAM), {}, FOrca.ProgramSettings()};
 };
 
 TEST_F(Speech, TheTourFromTheKeyboardSpeaksEveryNameStateAndChange)
 {
-    waitForHelpWindow(program_);
-    ASSERT_TRUE(orca_.waitForSpeech(QStringLiteral("Start push button"), 0)) << orca_.logTail().toStdString();
+    WaitForHelpWindow(FProgram);
+    ASSERT_TRUE(FOrca.WaitForSpeech(QStringLiteral("Start push button"), 0)) << FOrca.LogTail().toStdString();
 
-    struct Step {
-        const char* keys;
-        QStringList heard;
+    struct TStep {
+        const char* Keys;
+        QStringList Heard;
     };
-    const Step steps[] = {
+    const TStep steps[] = {
         // The popup, then the panel the focus lands on, by its subject.
         {"Return", {"Base Address frame", "Base Address."}},
         {"Tab", {"Base address (hex) text"}},
@@ -73,8 +73,8 @@ TEST_F(Speech, TheTourFromTheKeyboardSpeaksEveryNameStateAndChange)
         {"space", {"IRQ Level closed"}},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.keys);
-        pressAndHear(QString::fromLatin1(step.keys), step.heard);
+        SCOPED_TRACE(step.Keys);
+        PressAndHear(QString::fromLatin1(step.Keys), step.Heard);
     }
 }
 

@@ -19,67 +19,67 @@
 namespace e2e {
 namespace {
 
-const QString helpTitle = helpWindowTitle;
-const QString supportTitle = QStringLiteral("Technical Support");
+const QString kHelpTitle = kHelpWindowTitle;
+const QString kSupportTitle = QStringLiteral("Technical Support");
 
-bool dark(QRgb pixel) { return qGray(pixel) < 96; }
+bool Dark(QRgb pixel) { return qGray(pixel) < 96; }
 
 class SupporterOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_ = program_.waitForWindow(QStringLiteral("Setup"));
-        help_ = waitForHelpWindow(program_); // nobody asked for it
+        FWindow = FProgram.WaitForWindow(QStringLiteral("Setup"));
+        FHelp = WaitForHelpWindow(FProgram); // nobody asked for it
     }
 
-    void TearDown() override { saveScreenshotIfFailed(program_); }
+    void TearDown() override { SaveScreenshotIfFailed(FProgram); }
 
     // Presses a key in a window of the program and waits for it to go.
-    void pressKeyToHide(WindowId window, const QString& title, const char* key)
+    void PressKeyToHide(TWindowId window, const QString& title, const char* key)
     {
-        program_.activate(window);
-        program_.pressKeys(QString::fromLatin1(key));
-        EXPECT_TRUE(waitFor([&] { return !program_.showsWindow(title); }, 10s))
+        FProgram.Activate(window);
+        FProgram.PressKeys(QString::fromLatin1(key));
+        EXPECT_TRUE(WaitFor([&] { return !FProgram.ShowsWindow(title); }, 10s))
             << key << " left " << title.toStdString();
     }
 
     // Start in the help window, pressed with a key, hides it and opens the
     // first circle's popup, pinned; the program makes that popup the active
     // window, and only once it is does the focus stay where a test puts it.
-    void startTourWith(const char* key)
+    void StartTourWith(const char* key)
     {
-        pressKeyToHide(help_, helpTitle, key);
-        program_.waitUntilActive(program_.waitForWindow(QStringLiteral("Base Address")));
+        PressKeyToHide(FHelp, kHelpTitle, key);
+        FProgram.WaitUntilActive(FProgram.WaitForWindow(QStringLiteral("Base Address")));
     }
 
     // Chooses an entry of the Help menu by its accelerator.
-    WindowId chooseFromHelp(const char* key, const QString& title)
+    TWindowId ChooseFromHelp(const char* key, const QString& title)
     {
-        program_.activate(window_);
-        program_.pressKeys(QStringLiteral("alt+h"));
-        program_.waitForPopupMenu();
-        program_.pressKeys(QString::fromLatin1(key));
-        return program_.waitForWindow(title);
+        FProgram.Activate(FWindow);
+        FProgram.PressKeys(QStringLiteral("alt+h"));
+        FProgram.WaitForPopupMenu();
+        FProgram.PressKeys(QString::fromLatin1(key));
+        return FProgram.WaitForWindow(title);
     }
 
-    XServerSession session_;
-    ProgramDriver program_{session_, TestFile(QK_SETTINGS_PROGRAM)};
-    WindowId window_ = 0;
-    WindowId help_ = 0;
+    TXServerSession FSession;
+    TProgramDriver FProgram{FSession, TestFile(QK_SETTINGS_PROGRAM)};
+    TWindowId FWindow = 0;
+    TWindowId FHelp = 0;
 };
 
 TEST_F(SupporterOnScreen, TheHeaderTitleStandsCentredAcrossTheTopOfTheMainWindow)
 {
-    const QRect client = program_.geometry(window_);
+    const QRect client = FProgram.Geometry(FWindow);
     QRect text;
-    const bool shown = waitFor(
+    const bool shown = WaitFor(
         [&] {
-            const QImage screen = program_.screenshot();
-            const int top = firstWhiteRow(screen, client);
+            const QImage screen = FProgram.Screenshot();
+            const int top = FirstWhiteRow(screen, client);
             text = QRect();
             for (int y = top; top >= 0 && y < top + 40; ++y)
                 for (int x = client.left(); x <= client.right(); ++x)
-                    if (dark(screen.pixel(x, y))) text |= QRect(x, y, 1, 1);
+                    if (Dark(screen.pixel(x, y))) text |= QRect(x, y, 1, 1);
             return text.width() > 200;
         },
         10s);
@@ -90,23 +90,23 @@ TEST_F(SupporterOnScreen, TheHeaderTitleStandsCentredAcrossTheTopOfTheMainWindow
 
 TEST_F(SupporterOnScreen, EnterInTheHelpWindowHidesItAndTheMainWindowGoesOn)
 {
-    startTourWith("Return");
-    EXPECT_TRUE(program_.showsWindow(QStringLiteral("Setup")));
+    StartTourWith("Return");
+    EXPECT_TRUE(FProgram.ShowsWindow(QStringLiteral("Setup")));
 }
 
 TEST_F(SupporterOnScreen, TheHelpMenuShowsTheHelpWindowAgainAndEscHidesIt)
 {
-    startTourWith("Return");
-    const WindowId again = chooseFromHelp("o", helpTitle);
-    pressKeyToHide(again, helpTitle, "Escape");
+    StartTourWith("Return");
+    const TWindowId again = ChooseFromHelp("o", kHelpTitle);
+    PressKeyToHide(again, kHelpTitle, "Escape");
 }
 
 TEST_F(SupporterOnScreen, TechnicalSupportShowsTheSupportWindowAndEscHidesIt)
 {
-    startTourWith("Return");
-    const WindowId support = chooseFromHelp("t", supportTitle);
-    EXPECT_EQ(program_.geometry(support).size(), QSize(305, 122));
-    pressKeyToHide(support, supportTitle, "Escape");
+    StartTourWith("Return");
+    const TWindowId support = ChooseFromHelp("t", kSupportTitle);
+    EXPECT_EQ(FProgram.Geometry(support).size(), QSize(305, 122));
+    PressKeyToHide(support, kSupportTitle, "Escape");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 // a poll: ask again until the answer is the one we want or the time is up.
 // Returns whether the condition came true before the deadline.
 template <typename Condition>
-bool waitFor(Condition&& condition, std::chrono::milliseconds timeout, std::chrono::milliseconds interval = 50ms)
+bool WaitFor(Condition&& condition, std::chrono::milliseconds timeout, std::chrono::milliseconds interval = 50ms)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
@@ -22,14 +22,14 @@ bool waitFor(Condition&& condition, std::chrono::milliseconds timeout, std::chro
     }
 }
 
-// Like waitFor, for a probe that yields a value once there is one
+// Like WaitFor, for a probe that yields a value once there is one
 // (a window id, say). Returns the first value, or nullopt on timeout.
 template <typename Probe>
-auto waitForValue(Probe&& probe, std::chrono::milliseconds timeout, std::chrono::milliseconds interval = 50ms)
+auto WaitForValue(Probe&& probe, std::chrono::milliseconds timeout, std::chrono::milliseconds interval = 50ms)
     -> decltype(probe())
 {
     decltype(probe()) value;
-    waitFor([&] { return (value = probe()).has_value(); }, timeout, interval);
+    WaitFor([&] { return (value = probe()).has_value(); }, timeout, interval);
     return value;
 }
 

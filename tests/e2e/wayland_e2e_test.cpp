@@ -32,26 +32,26 @@
 namespace e2e {
 namespace {
 
-const QString mainTitle = QStringLiteral("Setup");
-const QString helpTitle = QStringLiteral("Instructions for Settings utility");
-const QString popupsLine = QStringLiteral("popups open where the desktop puts them");
+const QString kMainTitle = QStringLiteral("Setup");
+const QString kHelpTitle = QStringLiteral("Instructions for Settings utility");
+const QString kPopupsLine = QStringLiteral("popups open where the desktop puts them");
 
-std::optional<WestonView> viewTitled(const WestonSession& desktop, const QString& title)
+std::optional<TWestonView> ViewTitled(const TWestonSession& desktop, const QString& title)
 {
-    for (const WestonView& view : desktop.views())
-        if (view.title == title) return view;
+    for (const TWestonView& view : desktop.Views())
+        if (view.Title == title) return view;
     return std::nullopt;
 }
 
 // Where the title stands among the views, topmost first; -1 when absent.
-int stackingIndex(const QList<WestonView>& views, const QString& title)
+int StackingIndex(const QList<TWestonView>& views, const QString& title)
 {
     for (int i = 0; i < views.size(); ++i)
-        if (views[i].title == title) return i;
+        if (views[i].Title == title) return i;
     return -1;
 }
 
-QString readAll(const QString& file)
+QString ReadAll(const QString& file)
 {
     QFile log(file);
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -61,81 +61,81 @@ class ProgramOnWayland : public ::testing::Test {
 protected:
     // The program on the desktop, with the QT_QPA_PLATFORM the user set, if
     // any; its standard output and error go to a log.
-    void start(const WestonSession& desktop, const QString& platform = {})
+    void Start(const TWestonSession& desktop, const QString& platform = {})
     {
-        log_ = desktop.scratchPath(QStringLiteral("program.log"));
-        QProcessEnvironment environment = desktop.environment();
+        FLog = desktop.ScratchPath(QStringLiteral("program.log"));
+        QProcessEnvironment environment = desktop.Environment();
         if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        program_ = std::make_unique<ChildProcess>(TestFile(QK_SETTINGS_PROGRAM), QStringList{}, environment, log_);
+        FProgram = std::make_unique<TChildProcess>(TestFile(QK_SETTINGS_PROGRAM), QStringList{}, environment, FLog);
     }
 
-    WestonView waitForView(const WestonSession& desktop, const QString& title)
+    TWestonView WaitForView(const TWestonSession& desktop, const QString& title)
     {
-        const auto view = waitForValue([&] { return viewTitled(desktop, title); }, 30s);
+        const auto view = WaitForValue([&] { return ViewTitled(desktop, title); }, 30s);
         if (!view)
             throw std::runtime_error(QStringLiteral("no window \"%1\" on the desktop; the scene graph:\n%2\nthe "
                                                     "program said:\n%3")
-                                         .arg(title, desktop.sceneGraph(), readAll(log_))
+                                         .arg(title, desktop.SceneGraph(), ReadAll(FLog))
                                          .toStdString());
         return *view;
     }
 
-    QString log_;
-    std::unique_ptr<ChildProcess> program_;
+    QString FLog;
+    std::unique_ptr<TChildProcess> FProgram;
 };
 
 TEST_F(ProgramOnWayland, WithXWaylandItShowsThroughXAndSaysNothingOfPopups)
 {
-    const WestonSession desktop(WestonSession::XPrograms::throughXWayland);
-    start(desktop);
-    waitForView(desktop, mainTitle);
-    const CommandRunner x(desktop.environment());
+    const TWestonSession desktop(TWestonSession::TXPrograms::ThroughXWayland);
+    Start(desktop);
+    WaitForView(desktop, kMainTitle);
+    const TCommandRunner x(desktop.Environment());
     EXPECT_EQ(
-        x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), u'^' + mainTitle + u'$'})
-            .exitCode,
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), u'^' + kMainTitle + u'$'})
+            .ExitCode,
         0)
         << "the main window is no window of XWayland's";
-    EXPECT_FALSE(readAll(log_).contains(popupsLine)) << readAll(log_).toStdString();
+    EXPECT_FALSE(ReadAll(FLog).contains(kPopupsLine)) << ReadAll(FLog).toStdString();
 }
 
 // QT_QPA_PLATFORM unset, or set to Qt's own list that puts X first.
-struct UsersPlatform {
-    const char* name;
-    const char* platform;
+struct TUsersPlatform {
+    const char* Name;
+    const char* Platform;
 };
 
-class NativelyOnWayland : public ProgramOnWayland, public ::testing::WithParamInterface<UsersPlatform> {};
+class NativelyOnWayland : public ProgramOnWayland, public ::testing::WithParamInterface<TUsersPlatform> {};
 
 TEST_P(NativelyOnWayland, WithoutXWaylandItShowsNativelyAndSaysOnceWherePopupsOpen)
 {
-    const WestonSession desktop(WestonSession::XPrograms::none);
-    start(desktop, QString::fromUtf8(GetParam().platform));
-    const WestonView main = waitForView(desktop, mainTitle);
-    EXPECT_TRUE(main.label.contains(QStringLiteral(QK_APP_ID)))
-        << "not of the desktop entry: " << main.label.toStdString();
-    const QStringList lines = readAll(log_).split(u'\n').filter(popupsLine);
-    ASSERT_EQ(lines.size(), 1) << readAll(log_).toStdString();
+    const TWestonSession desktop(TWestonSession::TXPrograms::None);
+    Start(desktop, QString::fromUtf8(GetParam().Platform));
+    const TWestonView main = WaitForView(desktop, kMainTitle);
+    EXPECT_TRUE(main.Label.contains(QStringLiteral(QK_APP_ID)))
+        << "not of the desktop entry: " << main.Label.toStdString();
+    const QStringList lines = ReadAll(FLog).split(u'\n').filter(kPopupsLine);
+    ASSERT_EQ(lines.size(), 1) << ReadAll(FLog).toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Settings: "))) << lines[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, NativelyOnWayland,
-                         ::testing::Values(UsersPlatform{"Unset", ""}, UsersPlatform{"XThenWayland", "xcb;wayland"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(TUsersPlatform{"Unset", ""}, TUsersPlatform{"XThenWayland", "xcb;wayland"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Qt's Wayland platform hidden from the program, as on a desktop without
 // qt6-wayland: the plugins folder seen through a copy without it.
 TEST_F(ProgramOnWayland, WithNeitherPlatformItFailsNamingBothRemedies)
 {
-    const WestonSession desktop(WestonSession::XPrograms::none);
+    const TWestonSession desktop(TWestonSession::TXPrograms::None);
     const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
-    const QString withoutWayland = desktop.scratchPath(QStringLiteral("platforms"));
+    const QString withoutWayland = desktop.ScratchPath(QStringLiteral("platforms"));
     QDir().mkpath(withoutWayland);
     for (const QString& plugin : QDir(platforms).entryList(QDir::Files)) {
         if (plugin.startsWith(QStringLiteral("libqwayland"))) continue;
         ASSERT_TRUE(QFile::copy(platforms + u'/' + plugin, withoutWayland + u'/' + plugin));
     }
     QProcess program;
-    program.setProcessEnvironment(desktop.environment());
+    program.setProcessEnvironment(desktop.Environment());
     program.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
                                               QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
                                               QStringLiteral("mount --bind \"$0\" \"$1\" && exec \"$2\""),
@@ -154,47 +154,47 @@ TEST_F(ProgramOnWayland, WithNeitherPlatformItFailsNamingBothRemedies)
 // the pointer glides onto a circle no other window covers and clicks it.
 class ClickOnWayland : public ProgramOnWayland {
 protected:
-    ClickOnWayland() : host_(WindowManager::openbox), desktop_(WestonSession::XPrograms::none, &host_) {}
+    ClickOnWayland() : FHost(TWindowManager::Openbox), FDesktop(TWestonSession::TXPrograms::None, &FHost) {}
 
-    QImage screenshot() const
+    QImage Screenshot() const
     {
         return QImage::fromData(
-            host_.commands().output(QStringLiteral("import"),
+            FHost.Commands().Output(QStringLiteral("import"),
                                     {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
             "PNG");
     }
 
-    void pointerTo(QPoint where) const
+    void PointerTo(QPoint where) const
     {
-        host_.commands().output(QStringLiteral("xdotool"),
+        FHost.Commands().Output(QStringLiteral("xdotool"),
                                 {QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y())});
     }
 
     // In steps of two pixels, as a hand moves it, so that the circle sees
     // the pointer come.
-    void glideTo(QPoint from, QPoint to) const
+    void GlideTo(QPoint from, QPoint to) const
     {
         const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 2;
-        for (int i = 1; i <= steps; ++i) pointerTo(from + (to - from) * i / steps);
-        pointerTo(to);
+        for (int i = 1; i <= steps; ++i) PointerTo(from + (to - from) * i / steps);
+        PointerTo(to);
     }
 
     // The nested desktop moves its pointer by the X pointer's steps, from
     // wherever its own pointer was: driven into opposite corners, both end
     // up in the top left one. Returns whether the desktop got there.
-    bool lineUpPointers() const
+    bool LineUpPointers() const
     {
-        const QPoint corner(host_.screenSize().width() - 1, host_.screenSize().height() - 1);
-        for (const QPoint& to : {QPoint(0, 0), corner, QPoint(0, 0)}) pointerTo(to);
-        return waitFor([&] { return pointerShownAt({0, 0}); }, 10s);
+        const QPoint corner(FHost.ScreenSize().width() - 1, FHost.ScreenSize().height() - 1);
+        for (const QPoint& to : {QPoint(0, 0), corner, QPoint(0, 0)}) PointerTo(to);
+        return WaitFor([&] { return PointerShownAt({0, 0}); }, 10s);
     }
 
     // The desktop has seen everything the X server sent it before: its
     // pointer's picture has come to `where`.
-    bool pointerShownAt(QPoint where) const
+    bool PointerShownAt(QPoint where) const
     {
-        for (const WestonView& view : desktop_.views())
-            if (view.label.contains(QStringLiteral("cursor")) && view.geometry.contains(where)) return true;
+        for (const TWestonView& view : FDesktop.Views())
+            if (view.Label.contains(QStringLiteral("cursor")) && view.Geometry.contains(where)) return true;
         return false;
     }
 
@@ -206,55 +206,55 @@ protected:
         const QString file = QDir::current().absoluteFilePath(
             QStringLiteral("e2e-failure-%1.%2.png")
                 .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())));
-        if (screenshot().save(file)) std::cerr << "screen at the failure saved to " << file.toStdString() << '\n';
+        if (Screenshot().save(file)) std::cerr << "screen at the failure saved to " << file.toStdString() << '\n';
     }
 
-    XServerSession host_;
-    WestonSession desktop_;
+    TXServerSession FHost;
+    TWestonSession FDesktop;
 };
 
 TEST_F(ClickOnWayland, AClickedCircleLeavesItsPopupAndTheHelpWindowAboveTheMainWindow)
 {
-    start(desktop_);
-    const WestonView main = waitForView(desktop_, mainTitle);
-    const WestonView help = waitForView(desktop_, helpTitle);
+    Start(FDesktop);
+    const TWestonView main = WaitForView(FDesktop, kMainTitle);
+    const TWestonView help = WaitForView(FDesktop, kHelpTitle);
     // The help window may cover the board's top: the board is what is drawn
     // below it, inside the main window's border, as tall as the picture.
-    const QRect inside = main.geometry.adjusted(8, 0, -8, -8);
+    const QRect inside = main.Geometry.adjusted(8, 0, -8, -8);
     QRect picture;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(WaitFor(
         [&] {
-            const QRect below = drawnArea(screenshot(), inside, help.geometry.bottom() + 1);
+            const QRect below = DrawnArea(Screenshot(), inside, help.Geometry.bottom() + 1);
             picture = QRect(below.left(), below.bottom() - 541, below.width(), 542);
             return below.width() == 499;
         },
         10s))
         << "no board picture in the main window below the help window";
-    const auto uncovered = std::find_if(std::begin(circles), std::end(circles), [&](const CircleOnBoard& circle) {
-        return !help.geometry.contains(picture.topLeft() + circle.box.center());
+    const auto uncovered = std::find_if(std::begin(kCircles), std::end(kCircles), [&](const TCircleOnBoard& circle) {
+        return !help.Geometry.contains(picture.topLeft() + circle.Box.center());
     });
-    ASSERT_NE(uncovered, std::end(circles)) << "the help window covers every circle";
-    const QPoint circle = picture.topLeft() + uncovered->box.center();
-    const QPoint beside = circle - QPoint(uncovered->box.width() / 2 + 6, 0);
-    ASSERT_TRUE(lineUpPointers()) << desktop_.sceneGraph().toStdString();
-    glideTo({0, 0}, beside);
-    glideTo(beside, circle);
-    const QString popupTitle = QString::fromUtf8(uncovered->title).remove(u'&');
-    const WestonView popup = waitForView(desktop_, popupTitle);
+    ASSERT_NE(uncovered, std::end(kCircles)) << "the help window covers every circle";
+    const QPoint circle = picture.topLeft() + uncovered->Box.center();
+    const QPoint beside = circle - QPoint(uncovered->Box.width() / 2 + 6, 0);
+    ASSERT_TRUE(LineUpPointers()) << FDesktop.SceneGraph().toStdString();
+    GlideTo({0, 0}, beside);
+    GlideTo(beside, circle);
+    const QString popupTitle = QString::fromUtf8(uncovered->Title).remove(u'&');
+    const TWestonView popup = WaitForView(FDesktop, popupTitle);
     // The click must land on the circle, not on its popup wherever the
     // desktop put that.
-    ASSERT_FALSE(popup.geometry.contains(circle)) << "the popup covers its circle";
-    host_.commands().output(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_FALSE(popup.Geometry.contains(circle)) << "the popup covers its circle";
+    FHost.Commands().Output(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     // Off the board, so that no other circle opens a popup on the way.
     const QPoint away = picture.bottomRight() + QPoint(8, 8);
-    pointerTo(away);
-    ASSERT_TRUE(waitFor([&] { return pointerShownAt(away); }, 10s)) << desktop_.sceneGraph().toStdString();
+    PointerTo(away);
+    ASSERT_TRUE(WaitFor([&] { return PointerShownAt(away); }, 10s)) << FDesktop.SceneGraph().toStdString();
 
-    const QList<WestonView> views = desktop_.views();
-    const int mainIndex = stackingIndex(views, mainTitle);
-    EXPECT_LT(stackingIndex(views, popupTitle), mainIndex) << desktop_.sceneGraph().toStdString();
-    EXPECT_LT(stackingIndex(views, helpTitle), mainIndex) << desktop_.sceneGraph().toStdString();
-    EXPECT_GE(stackingIndex(views, popupTitle), 0) << "the clicked circle's popup closed";
+    const QList<TWestonView> views = FDesktop.Views();
+    const int mainIndex = StackingIndex(views, kMainTitle);
+    EXPECT_LT(StackingIndex(views, popupTitle), mainIndex) << FDesktop.SceneGraph().toStdString();
+    EXPECT_LT(StackingIndex(views, kHelpTitle), mainIndex) << FDesktop.SceneGraph().toStdString();
+    EXPECT_GE(StackingIndex(views, popupTitle), 0) << "the clicked circle's popup closed";
 }
 
 } // namespace

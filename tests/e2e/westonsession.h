@@ -13,13 +13,13 @@
 
 namespace e2e {
 
-class XServerSession;
+class TXServerSession;
 
 // A top-level window as the compositor shows it.
-struct WestonView {
-    QString title;
-    QString label; // the compositor's description: its kind, title and app id
-    QRect geometry;
+struct TWestonView {
+    QString Title;
+    QString Label; // the compositor's description: its kind, title and app id
+    QRect Geometry;
 };
 
 // A Wayland desktop for one test: Debian's weston on a socket and runtime
@@ -28,34 +28,34 @@ struct WestonView {
 // server, whose pointer xdotool moves. Run with --debug, so that
 // weston-debug can read its scene graph. Stopped, by its PID, when the
 // session is destroyed.
-class WestonSession {
+class TWestonSession {
 public:
-    enum class XPrograms { none, throughXWayland };
+    enum class TXPrograms { None, ThroughXWayland };
 
-    explicit WestonSession(XPrograms xPrograms, const XServerSession* host = nullptr);
-    ~WestonSession();
+    explicit TWestonSession(TXPrograms xPrograms, const TXServerSession* host = nullptr);
+    ~TWestonSession();
 
-    WestonSession(const WestonSession&) = delete;
-    WestonSession& operator=(const WestonSession&) = delete;
+    TWestonSession(const TWestonSession&) = delete;
+    TWestonSession& operator=(const TWestonSession&) = delete;
 
     // For a program on this desktop: WAYLAND_DISPLAY, a private
     // XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, and DISPLAY only when
     // XWayland runs; no QT_QPA_PLATFORM.
-    QProcessEnvironment environment() const { return environment_; }
-    QString scratchPath(const QString& name) const { return scratch_.filePath(name); }
+    QProcessEnvironment Environment() const { return FEnvironment; }
+    QString ScratchPath(const QString& name) const { return FScratch.filePath(name); }
 
     // Every top-level window the compositor shows, the topmost first.
-    QList<WestonView> views() const;
+    QList<TWestonView> Views() const;
     // weston-debug's scene graph as it printed it, for messages.
-    QString sceneGraph() const;
+    QString SceneGraph() const;
 
 private:
-    void start(XPrograms xPrograms, const XServerSession* host);
-    QString xWaylandDisplay() const;
+    void Start(TXPrograms xPrograms, const TXServerSession* host);
+    QString XWaylandDisplay() const;
 
-    QTemporaryDir scratch_;
-    QProcessEnvironment environment_;
-    std::unique_ptr<ChildProcess> weston_;
+    QTemporaryDir FScratch;
+    QProcessEnvironment FEnvironment;
+    std::unique_ptr<TChildProcess> FWeston;
 };
 
 } // namespace e2e

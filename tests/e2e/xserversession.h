@@ -20,10 +20,10 @@ namespace e2e {
 // under the plain openbox; and metacity, the one of GNOME's classic session
 // (a 37-pixel caption, no side borders, and its own ideas of when a window
 // may take the focus).
-enum class WindowManager { openbox, openboxLargeCaptions, metacity };
+enum class TWindowManager { Openbox, OpenboxLargeCaptions, Metacity };
 
 // "openbox", "metacity", ...: for test names and messages.
-const char* nameOf(WindowManager windowManager);
+const char* NameOf(TWindowManager windowManager);
 
 // A private X display for one test: Xvfb on a display number nobody else
 // uses, with a window manager managing its windows. Without one there is
@@ -31,57 +31,57 @@ const char* nameOf(WindowManager windowManager);
 // window is ever active, so the program would not behave as on a desktop.
 //
 // Both servers are stopped, by their own PIDs, when the session is destroyed.
-class XServerSession {
+class TXServerSession {
 public:
-    explicit XServerSession(WindowManager windowManager = WindowManager::openbox, QSize screenSize = {1280, 1024});
+    explicit TXServerSession(TWindowManager windowManager = TWindowManager::Openbox, QSize screenSize = {1280, 1024});
     // A screen split into these monitors, the screen being their union; the
     // window manager starts once the X server lists them.
-    XServerSession(WindowManager windowManager, const QList<QRect>& monitors);
-    ~XServerSession();
+    TXServerSession(TWindowManager windowManager, const QList<QRect>& monitors);
+    ~TXServerSession();
 
-    XServerSession(const XServerSession&) = delete;
-    XServerSession& operator=(const XServerSession&) = delete;
+    TXServerSession(const TXServerSession&) = delete;
+    TXServerSession& operator=(const TXServerSession&) = delete;
 
     // ":101", say.
-    QString display() const { return display_; }
-    QSize screenSize() const { return screenSize_; }
+    QString Display() const { return FDisplay; }
+    QSize ScreenSize() const { return FScreenSize; }
     // The monitors the screen is split into; the whole screen when it is not.
-    QList<QRect> monitors() const { return monitors_; }
-    WindowManager windowManager() const { return windowManagerKind_; }
+    QList<QRect> Monitors() const { return FMonitors; }
+    TWindowManager WindowManager() const { return FWindowManagerKind; }
 
     // The test's own environment with DISPLAY pointing here, and the XDG
     // directories moved into a scratch directory of this session so nothing
     // run on it reads or writes the user's real settings.
-    QProcessEnvironment environment() const { return environment_; }
+    QProcessEnvironment Environment() const { return FEnvironment; }
 
     // Runs X tools against this display.
-    const CommandRunner& commands() const { return commands_; }
+    const TCommandRunner& Commands() const { return FCommands; }
 
 private:
-    XServerSession(WindowManager windowManager, QSize screenSize, const QList<QRect>& monitors);
-    void startXServer();
-    void splitIntoMonitors();
-    bool listsMonitors() const;
-    bool tryXServerOn(int displayNumber);
-    bool isOurServerAccepting(int displayNumber) const;
-    void isolateUserDirectories();
-    void startWindowManager();
-    void startOpenbox();
-    void configureLargeCaptions();
-    void startMetacity();
-    void waitForWindowManager(const std::function<bool()>& ready);
-    bool windowManagerAnswers() const;
-    QString scratchPath(const QString& name) const;
+    TXServerSession(TWindowManager windowManager, QSize screenSize, const QList<QRect>& monitors);
+    void StartXServer();
+    void SplitIntoMonitors();
+    bool ListsMonitors() const;
+    bool TryXServerOn(int displayNumber);
+    bool IsOurServerAccepting(int displayNumber) const;
+    void IsolateUserDirectories();
+    void StartWindowManager();
+    void StartOpenbox();
+    void ConfigureLargeCaptions();
+    void StartMetacity();
+    void WaitForWindowManager(const std::function<bool()>& ready);
+    bool WindowManagerAnswers() const;
+    QString ScratchPath(const QString& name) const;
 
-    WindowManager windowManagerKind_;
-    QSize screenSize_;
-    QList<QRect> monitors_;
-    QTemporaryDir scratch_;
-    QString display_;
-    QProcessEnvironment environment_;
-    CommandRunner commands_;
-    std::unique_ptr<ChildProcess> xServer_;
-    std::unique_ptr<ChildProcess> windowManager_;
+    TWindowManager FWindowManagerKind;
+    QSize FScreenSize;
+    QList<QRect> FMonitors;
+    QTemporaryDir FScratch;
+    QString FDisplay;
+    QProcessEnvironment FEnvironment;
+    TCommandRunner FCommands;
+    std::unique_ptr<TChildProcess> FXServer;
+    std::unique_ptr<TChildProcess> FWindowManager;
 };
 
 } // namespace e2e

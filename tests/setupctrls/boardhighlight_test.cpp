@@ -7,6 +7,7 @@
 #include "gui/graphics/bitmap.h"
 #include "setupctrls/boardhighlight.h"
 #include "support/jpegfixture.h"
+#include "support/ringblend.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct TLevel {
 const TLevel kSettingsIdle{"idle", 0.5f, false}, kSettingsLit{"lit", 0.75f, false}, kSettingsGlint{"glint", 1.0f, true};
 
 struct TRingCase {
-    const char* what;
+    const char* name;
     TColor color;
     TLevel look;
     std::uint8_t background;
@@ -48,32 +49,35 @@ struct TRingCase {
 const TColor kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255);
 
 const TRingCase kRingCases[] = {
-    {"centre, faint fill", kYellow, kSettingsIdle, 0, 32, 32, {20, 20, 0}},
-    {"centre, faint fill", kYellow, kSettingsLit, 0, 32, 32, {31, 31, 0}},
-    {"centre, fill not doubled by the glint", kYellow, kSettingsGlint, 0, 32, 32, {41, 41, 0}},
-    {"ring peak, 127.5 rounds to even", kYellow, kSettingsIdle, 0, 60, 32, {128, 128, 0}},
-    {"ring peak", kYellow, kSettingsLit, 0, 60, 32, {191, 191, 0}},
-    {"ring peak, white core", kYellow, kSettingsGlint, 0, 60, 32, {255, 255, 255}},
-    {"beside the core", kYellow, kSettingsGlint, 0, 58, 32, {255, 255, 0}},
-    {"beside the core", kYellow, kSettingsGlint, 0, 62, 32, {255, 255, 0}},
-    {"edge of the ellipse keeps the background", kYellow, kSettingsGlint, 0, 64, 32, {0, 0, 0}},
-    {"corner keeps the background", kYellow, kSettingsGlint, 255, 0, 0, {255, 255, 255}},
-    {"centre over white", kYellow, kSettingsIdle, 255, 32, 32, {255, 255, 235}},
-    {"options centre", kBlue, {"idle", 0.25f, false}, 0, 32, 32, {0, 0, 10}},
-    {"options ring peak", kBlue, {"idle", 0.25f, false}, 0, 60, 32, {0, 0, 64}},
+    {"CentreFaintFillIdle", kYellow, kSettingsIdle, 0, 32, 32, {20, 20, 0}},
+    {"CentreFaintFillLit", kYellow, kSettingsLit, 0, 32, 32, {31, 31, 0}},
+    {"CentreFillNotDoubledByTheGlint", kYellow, kSettingsGlint, 0, 32, 32, {41, 41, 0}},
+    {"RingPeakIdleRoundsAHalfToEven", kYellow, kSettingsIdle, 0, 60, 32, {128, 128, 0}},
+    {"RingPeakLit", kYellow, kSettingsLit, 0, 60, 32, {191, 191, 0}},
+    {"RingPeakWhiteCore", kYellow, kSettingsGlint, 0, 60, 32, {255, 255, 255}},
+    {"InsideBesideTheCore", kYellow, kSettingsGlint, 0, 58, 32, {255, 255, 0}},
+    {"OutsideBesideTheCore", kYellow, kSettingsGlint, 0, 62, 32, {255, 255, 0}},
+    {"EdgeOfTheEllipseKeepsTheBackground", kYellow, kSettingsGlint, 0, 64, 32, {0, 0, 0}},
+    {"CornerKeepsTheBackground", kYellow, kSettingsGlint, 255, 0, 0, {255, 255, 255}},
+    {"CentreOverWhite", kYellow, kSettingsIdle, 255, 32, 32, {255, 255, 235}},
+    {"OptionsCentre", kBlue, {"idle", 0.25f, false}, 0, 32, 32, {0, 0, 10}},
+    {"OptionsRingPeak", kBlue, {"idle", 0.25f, false}, 0, 60, 32, {0, 0, 64}},
 };
 
-TEST(HighlightRing, BlendsTheRingIntoTheBackgroundExactly)
+class HighlightRingPixel : public ::testing::TestWithParam<TRingCase> {};
+
+TEST_P(HighlightRingPixel, BlendsTheRingIntoTheBackgroundExactly)
 {
-    for (const auto& c : kRingCases) {
-        SCOPED_TRACE(std::string(c.what) + ", " + c.look.name + " at " + std::to_string(c.column) + "," +
-                     std::to_string(c.row));
-        TBitmap image;
-        Fill(image, c.background);
-        TBoardHighlight::RenderRing(image, 65, 65, c.color, c.look.level, c.look.glint);
-        EXPECT_EQ(At(image, c.column, c.row), c.expected);
-    }
+    const TRingCase& c = GetParam();
+    SCOPED_TRACE(std::string(c.look.name) + " at " + std::to_string(c.column) + "," + std::to_string(c.row));
+    TBitmap image;
+    Fill(image, c.background);
+    BlendRing(image, 65, 65, c.color, c.look.level, c.look.glint);
+    EXPECT_EQ(At(image, c.column, c.row), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(NewCircle, HighlightRingPixel, ::testing::ValuesIn(kRingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels that come out otherwise unless every stored step of the ring is
 // rounded to single precision and the blend's halves go to the even
@@ -85,7 +89,7 @@ TEST(HighlightRing, BlendsTheRingIntoTheBackgroundExactly)
 // The values come from exact rational arithmetic with each step rounded to
 // the nearest single.
 struct TStepCase {
-    const char* what;
+    const char* name;
     int width, height;
     TColor color;
     TLevel look;
@@ -95,28 +99,32 @@ struct TStepCase {
 };
 
 const TStepCase kStepCases[] = {
-    {"sx = 2 / 30", 31, 84, kYellow, kSettingsGlint, 41, 5, 11, {68, 68, 36}},
-    {"sy = 2 / 69", 33, 70, kYellow, kSettingsIdle, 117, 3, 19, {157, 157, 84}},
-    {"x", 19, 111, kYellow, kSettingsLit, 36, 4, 20, {161, 161, 16}},
-    {"y", 33, 70, kYellow, kSettingsIdle, 25, 9, 57, {57, 57, 21}},
-    {"d", 31, 84, kBlue, {"idle", 0.25f, false}, 41, 29, 42, {36, 36, 70}},
-    {"the square root of d", 65, 65, kYellow, kSettingsGlint, 51, 27, 7, {204, 204, 13}},
-    {"ring peak over grey 2, 128.5 rounds to even", 65, 65, kYellow, kSettingsIdle, 2, 60, 32, {128, 128, 1}},
-    {"a = w x 0.4", 65, 65, kYellow, {"level 0.4", 0.4f, false}, 100, 32, 3, {147, 147, 70}},
-    {"k = 1 - a", 65, 65, kYellow, {"level 0.1", 0.1f, false}, 20, 32, 1, {26, 26, 20}},
+    {"StepAcrossIs2Over30", 31, 84, kYellow, kSettingsGlint, 41, 5, 11, {68, 68, 36}}, // sx = 2 / 30
+    {"StepDownIs2Over69", 33, 70, kYellow, kSettingsIdle, 117, 3, 19, {157, 157, 84}}, // sy = 2 / 69
+    {"X", 19, 111, kYellow, kSettingsLit, 36, 4, 20, {161, 161, 16}},
+    {"Y", 33, 70, kYellow, kSettingsIdle, 25, 9, 57, {57, 57, 21}},
+    {"D", 31, 84, kBlue, {"idle", 0.25f, false}, 41, 29, 42, {36, 36, 70}},
+    {"SquareRootOfD", 65, 65, kYellow, kSettingsGlint, 51, 27, 7, {204, 204, 13}},
+    {"RingPeakOverGrey2RoundsAHalfToEven", 65, 65, kYellow, kSettingsIdle, 2, 60, 32, {128, 128, 1}},
+    {"AIsWTimesFourTenths", 65, 65, kYellow, {"level 0.4", 0.4f, false}, 100, 32, 3, {147, 147, 70}}, // a = w x 0.4
+    {"KIsOneMinusA", 65, 65, kYellow, {"level 0.1", 0.1f, false}, 20, 32, 1, {26, 26, 20}},           // k = 1 - a
 };
 
-TEST(HighlightRing, RoundsEveryStepToSinglePrecisionAndTheBlendsHalvesToEven)
+class HighlightRingStep : public ::testing::TestWithParam<TStepCase> {};
+
+TEST_P(HighlightRingStep, RoundsEveryStepToSinglePrecisionAndTheBlendsHalvesToEven)
 {
-    for (const auto& c : kStepCases) {
-        SCOPED_TRACE(std::string(c.what) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
-                     c.look.name + " at " + std::to_string(c.column) + "," + std::to_string(c.row));
-        TBitmap image;
-        Fill(image, c.background, c.width, c.height);
-        TBoardHighlight::RenderRing(image, c.width, c.height, c.color, c.look.level, c.look.glint);
-        EXPECT_EQ(At(image, c.column, c.row), c.expected);
-    }
+    const TStepCase& c = GetParam();
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + c.look.name + " at " +
+                 std::to_string(c.column) + "," + std::to_string(c.row));
+    TBitmap image;
+    Fill(image, c.background, c.width, c.height);
+    BlendRing(image, c.width, c.height, c.color, c.look.level, c.look.glint);
+    EXPECT_EQ(At(image, c.column, c.row), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(SinglePrecision, HighlightRingStep, ::testing::ValuesIn(kStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HighlightRing, ACircleTooSmallForARingLeavesTheBackground)
 {
@@ -125,7 +133,7 @@ TEST(HighlightRing, ACircleTooSmallForARingLeavesTheBackground)
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         TBitmap image;
         Fill(image, 77, width, height);
-        TBoardHighlight::RenderRing(image, width, height, kYellow, 1.0f, true);
+        BlendRing(image, width, height, kYellow, 1.0f, true);
         for (int r = 0; r < height; ++r)
             for (int c = 0; c < width; ++c) ASSERT_EQ(At(image, c, r), (TRgb{77, 77, 77}));
     }
@@ -202,7 +210,7 @@ TEST(HighlightRing, MatchesAPlainDoublePrecisionRingExceptWhereSinglePrecisionDe
                 SCOPED_TRACE(std::string(look.name) + " over " + std::to_string(background));
                 TBitmap image;
                 Fill(image, background);
-                TBoardHighlight::RenderRing(image, 65, 65, color, look.level, look.glint);
+                BlendRing(image, 65, 65, color, look.level, look.glint);
                 for (int r = 0; r < 65; ++r)
                     for (int c = 0; c < 65; ++c) {
                         const auto ref = ReferencePixel(c, r, background, color, look.level, look.glint);

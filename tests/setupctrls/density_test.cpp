@@ -11,6 +11,7 @@
 #include "setupctrls/radiopanel.h"
 #include "setupctrls/twojumper.h"
 #include "support/jpegfixture.h"
+#include "support/ringblend.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
         TBitmap expected;
         expected.SetSize(31, 84, c.ratio);
         expected.Image() = DevicePart(board.Shown(), place);
-        TBoardHighlight::RenderRing(expected, c.ring.width(), c.ring.height(), board.circle->CircleColor(),
-                                    board.circle->IdleLevel(), false);
+        BlendRing(expected, c.ring.width(), c.ring.height(), board.circle->CircleColor(), board.circle->IdleLevel(),
+                  false);
         int different = 0;
         for (int y = 0; y < c.ring.height(); ++y)
             for (int x = 0; x < c.ring.width(); ++x) different += ringed.pixel(x, y) != expected.Image().pixel(x, y);

@@ -151,9 +151,14 @@ def run_once(session, command, scale, floor):
     return times
 
 
-def repeat(session, command, runs, scale, floor=False):
-    results = [run_once(session, command, scale, floor) for _ in range(runs)]
-    return {key: [result[key] for result in results] for key in results[0]}
+def repeat_in_turns(session, program, floor, runs, scale):
+    """The program and the floor in turns, so that whatever the machine does
+    meanwhile weighs on both alike; their figures, each by name."""
+    programs, floors = [], []
+    for _ in range(runs):
+        floors.append(run_once(session, floor, scale, floor=True))
+        programs.append(run_once(session, program, scale, floor=False))
+    return tuple({key: [result[key] for result in results] for key in results[0]} for results in (programs, floors))
 
 
 def run_benchmarks(binary):
@@ -278,9 +283,7 @@ def main():
     for scale, size in ((1, "1280x1024"), (2, "2560x2048")):
         with tempfile.TemporaryDirectory(prefix="qk-bench-") as scratch, XSession(scratch, size) as session:
             print(f"==> start-up at scale {scale}, {args.runs} runs each, on {session.env['DISPLAY']}", flush=True)
-            floor = repeat(session, [args.floor, args.picture], args.runs, scale, floor=True)
-            program = repeat(session, [args.program], args.runs, scale)
-            runs[scale] = (program, floor)
+            runs[scale] = repeat_in_turns(session, [args.program], [args.floor, args.picture], args.runs, scale)
     print("==> in-process benchmarks", flush=True)
     times = run_benchmarks(args.benchmarks)
 

@@ -138,6 +138,12 @@ bool TXServerSession::TryXServerOn(int displayNumber)
         FEnvironment.remove(QString::fromLatin1(name));
     FEnvironment.insert(QStringLiteral("DISPLAY"), FDisplay);
     FEnvironment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // No session bus on this desktop, said plainly: without an address
+    // libdbus would start one from inside the program, forking it while its
+    // other threads run, and under AddressSanitizer such a child can hang in
+    // malloc before it execs, leaving the program hung without a window.
+    FEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + ScratchPath(QStringLiteral("no-session-bus")));
     FCommands = TCommandRunner(FEnvironment);
 
     const QString geometry = QStringLiteral("%1x%2x24").arg(FScreenSize.width()).arg(FScreenSize.height());

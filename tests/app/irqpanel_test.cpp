@@ -79,13 +79,13 @@ TEST(IrqPanel, TheFirstEntryNumbersTheJumpersAndChoosesNoneWithoutAChangeEvent)
 }
 
 // Each item of the list and the jumper it closes, named and by its row.
-struct TItemCase {
+struct TListItemCase {
     const char* item;
     const char* jumper; // empty: none
     const char* row;
 };
 
-const TItemCase kItems[] = {
+const TListItemCase kListItems[] = {
     {"IRQ3", "IRQ0", "3"},   {"IRQ4", "IRQ1", "4"},   {"IRQ5", "IRQ2", "5"},    {"IRQ6", "IRQ3", "6"},
     {"IRQ7", "IRQ4", "7"},   {"IRQ9", "IRQ5", "9"},   {"IRQ10", "IRQ6", "10"},  {"IRQ11", "IRQ7", "11"},
     {"IRQ12", "IRQ8", "12"}, {"IRQ14", "IRQ9", "14"}, {"IRQ15", "IRQ10", "15"}, {"None", "", ""},
@@ -93,7 +93,7 @@ const TItemCase kItems[] = {
 
 TEST(IrqPanel, PickingAnItemFromTheListClosesExactlyTheJumperInItsRow)
 {
-    for (const auto& c : kItems) {
+    for (const auto& c : kListItems) {
         SCOPED_TRACE(c.item);
         TIrqPanel f;
         f.Pick("IRQ7"); // a choice to move away from

@@ -23,7 +23,7 @@
 namespace e2e {
 namespace {
 
-const QString kMainTitle = QStringLiteral("Bridge fixture");
+const QString kFixtureTitle = QStringLiteral("Bridge fixture");
 const QString kArrivalTitle = QStringLiteral("Arrival");
 
 // Places in the main window's client area (see the fixture).
@@ -42,7 +42,7 @@ protected:
     {
         FSession = std::make_unique<TXServerSession>();
         FProgram = std::make_unique<TProgramDriver>(*FSession, TestFile(QK_BRIDGE_FIXTURE));
-        FMain = FProgram->WaitForWindow(kMainTitle);
+        FMain = FProgram->WaitForWindow(kFixtureTitle);
         FProgram->Activate(FMain);
         FProgram->MovePointer(kOnDesktop);
     }

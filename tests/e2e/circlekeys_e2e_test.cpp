@@ -10,8 +10,6 @@
 namespace e2e {
 namespace {
 
-std::string WindowManagerName(const ::testing::TestParamInfo<TWindowManager>& info) { return NameOf(info.param); }
-
 class CircleKeysOnDesktop : public HighlightOnScreen, public ::testing::WithParamInterface<TWindowManager> {
 protected:
     CircleKeysOnDesktop() : HighlightOnScreen(GetParam()) {}

@@ -22,8 +22,6 @@ std::string Text(const QRect& r)
     return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
 }
 
-std::string WindowManagerName(const ::testing::TestParamInfo<TWindowManager>& info) { return NameOf(info.param); }
-
 const auto kBothWindowManagers = ::testing::Values(TWindowManager::Openbox, TWindowManager::Metacity);
 
 class RoadsOnDesktop : public TCalculatorOnScreen, public ::testing::WithParamInterface<TWindowManager> {

@@ -3,6 +3,8 @@
 #include "childprocess.h"
 #include "commandrunner.h"
 
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace e2e {
 
@@ -24,6 +27,12 @@ enum class TWindowManager { Openbox, OpenboxLargeCaptions, Metacity };
 
 // "openbox", "metacity", ...: for test names and messages.
 const char* NameOf(TWindowManager windowManager);
+
+// Names a test row by its window manager.
+inline std::string WindowManagerName(const ::testing::TestParamInfo<TWindowManager>& info)
+{
+    return NameOf(info.param);
+}
 
 // A private X display for one test: Xvfb on a display number nobody else
 // uses, with a window manager managing its windows. Without one there is

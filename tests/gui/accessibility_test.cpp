@@ -33,6 +33,7 @@ namespace {
 
 using uitest::Heard;
 using uitest::Listen;
+using uitest::Place;
 using uitest::THeard;
 
 // A windowless control that says what a test makes it say; its action
@@ -65,13 +66,6 @@ private:
     TAccessibleRole FRole;
     bool FChecked = false;
 };
-
-template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
-{
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 // A shown, active form holding Panel (10, 10, 300, 200) with, in child
 // order: the box Edit (200, 10), the check box Near (10, 10), the button

@@ -28,6 +28,8 @@
 
 namespace {
 
+using uitest::Place;
+
 // What the controls of a test heard, in order: "CM_ENTER Inner", "WM_CHAR EditA 97".
 std::vector<std::string> GHeard;
 
@@ -40,9 +42,9 @@ bool Noted(unsigned msg)
 
 // A control of kind T that notes down the messages it hears, before it
 // handles them as T does.
-template <class T> class THeard : public T {
+template <class T> class TNoting : public T {
 public:
-    THeard(TComponent* owner, const std::string& name) : T(owner) { this->SetName(name); }
+    TNoting(TComponent* owner, const std::string& name) : T(owner) { this->SetName(name); }
 
     void WndProc(TMessage& message) override
     {
@@ -55,13 +57,6 @@ public:
     }
 };
 
-template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width, int height)
-{
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 // A shown, active form at (100, 100). In its client area:
 //   Outer (0, 0, 200, 150), a panel holding
 //     Spot (10, 10, 40, 40), a graphic control, and
@@ -69,16 +64,16 @@ template <class T> T* Place(T* control, TWinControl* parent, int left, int top, 
 //   Other (0, 160, 200, 60), a panel holding the box EditB;
 //   Memo (210, 0), and the buttons OK (default), Cancel (cancel) and Plain.
 struct TBridgeFixture {
-    std::unique_ptr<THeard<TForm>> form = std::make_unique<THeard<TForm>>(nullptr, "Form");
+    std::unique_ptr<TNoting<TForm>> form = std::make_unique<TNoting<TForm>>(nullptr, "Form");
     TForm& f = *form;
-    THeard<TCustomPanel>* outer = Place(new THeard<TCustomPanel>(&f, "Outer"), &f, 0, 0, 200, 150);
-    THeard<TGraphicControl>* spot = Place(new THeard<TGraphicControl>(&f, "Spot"), outer, 10, 10, 40, 40);
-    THeard<TCustomPanel>* inner = Place(new THeard<TCustomPanel>(&f, "Inner"), outer, 60, 10, 130, 100);
-    THeard<TEdit>* editA = Place(new THeard<TEdit>(&f, "EditA"), inner, 5, 5, 100, 21);
-    THeard<TEdit>* editA2 = Place(new THeard<TEdit>(&f, "EditA2"), inner, 5, 40, 100, 21);
-    THeard<TCustomPanel>* other = Place(new THeard<TCustomPanel>(&f, "Other"), &f, 0, 160, 200, 60);
-    THeard<TEdit>* editB = Place(new THeard<TEdit>(&f, "EditB"), other, 5, 5, 100, 21);
-    THeard<TMemo>* memo = Place(new THeard<TMemo>(&f, "Memo"), &f, 210, 0, 100, 60);
+    TNoting<TCustomPanel>* outer = Place(new TNoting<TCustomPanel>(&f, "Outer"), &f, 0, 0, 200, 150);
+    TNoting<TGraphicControl>* spot = Place(new TNoting<TGraphicControl>(&f, "Spot"), outer, 10, 10, 40, 40);
+    TNoting<TCustomPanel>* inner = Place(new TNoting<TCustomPanel>(&f, "Inner"), outer, 60, 10, 130, 100);
+    TNoting<TEdit>* editA = Place(new TNoting<TEdit>(&f, "EditA"), inner, 5, 5, 100, 21);
+    TNoting<TEdit>* editA2 = Place(new TNoting<TEdit>(&f, "EditA2"), inner, 5, 40, 100, 21);
+    TNoting<TCustomPanel>* other = Place(new TNoting<TCustomPanel>(&f, "Other"), &f, 0, 160, 200, 60);
+    TNoting<TEdit>* editB = Place(new TNoting<TEdit>(&f, "EditB"), other, 5, 5, 100, 21);
+    TNoting<TMemo>* memo = Place(new TNoting<TMemo>(&f, "Memo"), &f, 210, 0, 100, 60);
     TButton* ok = Place(new TButton(&f), &f, 210, 100, 60, 25);
     TButton* cancel = Place(new TButton(&f), &f, 210, 130, 60, 25);
     TButton* plain = Place(new TButton(&f), &f, 210, 160, 60, 25);
@@ -174,7 +169,7 @@ TEST(Focus, FocusGivenInAnInactiveWindowEntersAtOnceAndNotAgainOnActivation)
         SCOPED_TRACE(c.name);
         TBridgeFixture f;
         f.editA->SetFocus();
-        THeard<TForm> second(nullptr, "Second");
+        TNoting<TForm> second(nullptr, "Second");
         second.SetBounds(500, 100, 200, 100);
         Place(new TEdit(&second), &second, 5, 5, 100, 21);
         const auto heardOfForm = [] {

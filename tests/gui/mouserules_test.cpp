@@ -32,24 +32,24 @@ const auto kLeft = Qt::LeftButton;
 const auto kRight = Qt::RightButton;
 const auto kMiddle = Qt::MiddleButton;
 const auto kNoButton = Qt::NoButton;
-const auto kNone = Qt::NoModifier;
+const auto kNoModifier = Qt::NoModifier;
 
 const TMouseCase kMouseCases[] = {
-    {"left press", kPress, kLeft, kLeft, kNone, WM_LBUTTONDOWN, ssLeft},
-    {"left release", kRelease, kLeft, kNoButton, kNone, WM_LBUTTONUP, 0},
-    {"left double click", kDouble, kLeft, kLeft, kNone, WM_LBUTTONDBLCLK, ssLeft},
-    {"right press", kPress, kRight, kRight, kNone, WM_RBUTTONDOWN, ssRight},
-    {"right release", kRelease, kRight, kNoButton, kNone, WM_RBUTTONUP, 0},
-    {"right double click is another right press", kDouble, kRight, kRight, kNone, WM_RBUTTONDOWN, ssRight},
-    {"middle press has no message", kPress, kMiddle, kMiddle, kNone, 0, 0},
-    {"middle release has no message", kRelease, kMiddle, kNoButton, kNone, 0, 0},
-    {"middle double click has no message", kDouble, kMiddle, kMiddle, kNone, 0, 0},
-    {"back button press has no message", kPress, Qt::BackButton, Qt::BackButton, kNone, 0, 0},
-    {"move with no button", kMove, kNoButton, kNoButton, kNone, WM_MOUSEMOVE, 0},
-    {"move with the left button held", kMove, kNoButton, kLeft, kNone, WM_MOUSEMOVE, ssLeft},
-    {"move with the middle button held, which is not said", kMove, kNoButton, kMiddle, kNone, WM_MOUSEMOVE, 0},
-    {"right press with the left held", kPress, kRight, kLeft | kRight, kNone, WM_RBUTTONDOWN, ssLeft | ssRight},
-    {"left release with the right still held", kRelease, kLeft, kRight, kNone, WM_LBUTTONUP, ssRight},
+    {"left press", kPress, kLeft, kLeft, kNoModifier, WM_LBUTTONDOWN, ssLeft},
+    {"left release", kRelease, kLeft, kNoButton, kNoModifier, WM_LBUTTONUP, 0},
+    {"left double click", kDouble, kLeft, kLeft, kNoModifier, WM_LBUTTONDBLCLK, ssLeft},
+    {"right press", kPress, kRight, kRight, kNoModifier, WM_RBUTTONDOWN, ssRight},
+    {"right release", kRelease, kRight, kNoButton, kNoModifier, WM_RBUTTONUP, 0},
+    {"right double click is another right press", kDouble, kRight, kRight, kNoModifier, WM_RBUTTONDOWN, ssRight},
+    {"middle press has no message", kPress, kMiddle, kMiddle, kNoModifier, 0, 0},
+    {"middle release has no message", kRelease, kMiddle, kNoButton, kNoModifier, 0, 0},
+    {"middle double click has no message", kDouble, kMiddle, kMiddle, kNoModifier, 0, 0},
+    {"back button press has no message", kPress, Qt::BackButton, Qt::BackButton, kNoModifier, 0, 0},
+    {"move with no button", kMove, kNoButton, kNoButton, kNoModifier, WM_MOUSEMOVE, 0},
+    {"move with the left button held", kMove, kNoButton, kLeft, kNoModifier, WM_MOUSEMOVE, ssLeft},
+    {"move with the middle button held, which is not said", kMove, kNoButton, kMiddle, kNoModifier, WM_MOUSEMOVE, 0},
+    {"right press with the left held", kPress, kRight, kLeft | kRight, kNoModifier, WM_RBUTTONDOWN, ssLeft | ssRight},
+    {"left release with the right still held", kRelease, kLeft, kRight, kNoModifier, WM_LBUTTONUP, ssRight},
     {"left press with Shift", kPress, kLeft, kLeft, Qt::ShiftModifier, WM_LBUTTONDOWN, ssLeft | ssShift},
     {"left press with Ctrl", kPress, kLeft, kLeft, Qt::ControlModifier, WM_LBUTTONDOWN, ssLeft | ssCtrl},
     {"left press with Alt", kPress, kLeft, kLeft, Qt::AltModifier, WM_LBUTTONDOWN, ssLeft | ssAlt},

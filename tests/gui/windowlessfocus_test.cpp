@@ -21,6 +21,8 @@
 
 namespace {
 
+using uitest::Place;
+
 // A windowless control painted in one colour, that notes its clicks and
 // the focus coming and going.
 class TSpot : public TGraphicControl {
@@ -81,13 +83,6 @@ private:
     TPoint FPoint;
     std::vector<TColor> FSeen;
 };
-
-template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
-{
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 // A shown, active form. In its client area:
 //   Panel (0, 0, 200, 150) holding the box Edit and, in this order of

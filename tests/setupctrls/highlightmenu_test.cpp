@@ -6,7 +6,7 @@
 
 namespace {
 
-using TStrings = std::vector<std::string>;
+using TTexts = std::vector<std::string>;
 
 struct TCircleSpec {
     const char* title;
@@ -15,11 +15,11 @@ struct TCircleSpec {
 
 struct TMenuCase {
     const char* what;
-    TStrings bar;                                // the bar before any circle paints
-    TStrings takenNames;                         // components the window already owns
+    TTexts bar;                                  // the bar before any circle paints
+    TTexts takenNames;                           // components the window already owns
     std::vector<std::vector<TCircleSpec>> waves; // circles painting for the first time together
-    TStrings expectedBar;
-    std::vector<std::pair<std::string, TStrings>> expectedEntries; // kind menu, "Name: Caption"
+    TTexts expectedBar;
+    std::vector<std::pair<std::string, TTexts>> expectedEntries; // kind menu, "Name: Caption"
 };
 
 const TMenuCase kMenuCases[] = {
@@ -158,7 +158,7 @@ TEST(HighlightMenu, ACircleWithoutAHostMenuWorksWithoutAnEntry)
     circle->DoAccessibleAction(); // a screen reader's press, with no entry to choose
     EXPECT_TRUE(circle->Pinned());
     EXPECT_EQ(circle->HostMenu(), nullptr);
-    EXPECT_EQ(board.Bar(), (TStrings{"&File", "&Help"}));
+    EXPECT_EQ(board.Bar(), (TTexts{"&File", "&Help"}));
 }
 
 TEST(HighlightMenu, ATitleChangedAfterTheFirstPaintNoLongerFindsItsEntry)
@@ -172,7 +172,7 @@ TEST(HighlightMenu, ATitleChangedAfterTheFirstPaintNoLongerFindsItsEntry)
     uitest::ClickAt(*board.image, 32, 132);
     ASSERT_TRUE(circle->Pinned());
     EXPECT_FALSE(board.TopLevel("&Settings")->Items(0)->Checked());
-    EXPECT_EQ(board.Entries("&Settings"), (TStrings{"BaseAddress1: &Base Address"}));
+    EXPECT_EQ(board.Entries("&Settings"), (TTexts{"BaseAddress1: &Base Address"}));
 }
 
 } // namespace
@@ -200,5 +200,5 @@ TEST(HighlightMenu, TabWalksTheCirclesInTheOrderOfTheEntriesAndThoseWithoutOneLa
         visited.push_back(focused ? focused->Name() : "nothing");
     }
     // &IRQ Level and &Base Address under Settings, then Zero, then PPI 1.
-    EXPECT_EQ(visited, (TStrings{"Circle3", "Circle4", "Circle2", "Circle0", "Circle1", "Circle3"}));
+    EXPECT_EQ(visited, (TTexts{"Circle3", "Circle4", "Circle2", "Circle0", "Circle1", "Circle3"}));
 }

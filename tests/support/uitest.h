@@ -25,6 +25,14 @@ namespace uitest {
 
 inline void ProcessEvents() { QApplication::processEvents(); }
 
+// Puts a control on its parent at the bounds given; returns it.
+template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width = 40, int height = 20)
+{
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 // Lets the message loop wait once, which is an idle moment.
 inline void RunIdleMoment()
 {

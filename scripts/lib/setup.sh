@@ -10,7 +10,7 @@ QK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # picture, and ccache, which every build tree compiles through (the cache is
 # shared by every clone on the machine; see cmake/CompilerCache.cmake).
 QK_RUN_PACKAGES=(
-  cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev imagemagick ccache
+  cmake ninja-build g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev imagemagick ccache
 )
 
 # Making the Debian package (scripts/package): dpkg-shlibdeps works out its dependencies.
@@ -110,12 +110,25 @@ qk_ensure_packages() {
 
 qk_jobs() { nproc 2>/dev/null || echo 2; }
 
+# Configures the build tree given, with the cmake arguments that follow, for
+# Ninja, which keeps every core busy to the end of a build where make leaves
+# one idle between targets. A tree configured earlier for another generator
+# is configured anew, as CMake cannot switch a tree's generator.
+qk_configure() {
+  local build=$1
+  shift
+  if [[ -f "$build/CMakeCache.txt" ]] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+  cmake -G Ninja -S "$QK_ROOT" -B "$build" "$@"
+}
+
 # Configures and builds the program alone, without tests or benchmarks, in
 # the build tree given; scripts/test keeps its own tree, build/.
 qk_build_program() {
   local build=$1
   qk_step "configuring $build"
-  cmake -S "$QK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQK_TESTS=OFF -DQK_BENCH=OFF
+  qk_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQK_TESTS=OFF -DQK_BENCH=OFF
   qk_step "building Settings in $build (a first build takes a few minutes)"
   cmake --build "$build" --target Settings -j "$(qk_jobs)"
 }

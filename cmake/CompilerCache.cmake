@@ -13,7 +13,11 @@
 #   sources of a cached object in the clone that first compiled it;
 # - sloppiness: what precompiled headers need to be cached (their own
 #   macros and time stamps), and the headers' times, which a fresh clone sets
-#   anew, are not compared; their contents still are.
+#   anew, are not compared; their contents still are;
+# - depend mode: a file not in the cache is compiled once, its headers taken
+#   from the compiler's own dependency file, instead of being run through
+#   the preprocessor first to be hashed (a cold build pays 1 to 3% for the
+#   cache instead of 5 to 20%). Ninja's compile lines ask for that file.
 # The cache is ccache's own default, the user's cache folder
 # (~/.cache/ccache), where the next build on the machine looks; CCACHE_DIR
 # moves it. A cache that cannot be written costs only the caching: ccache
@@ -27,6 +31,7 @@ if(QK_CCACHE)
       ${CMAKE_COMMAND} -E env
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_NOHASHDIR=true
+        CCACHE_DEPEND=true
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${QK_CCACHE_PROGRAM})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${qk_ccache_launcher})

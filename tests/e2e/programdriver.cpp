@@ -67,13 +67,15 @@ TProgramDriver::TProgramDriver(const TXServerSession& session, const QString& pr
 
 TProgramDriver::~TProgramDriver() = default;
 
-// The title is compared here rather than by `xdotool search --name`, which
-// takes a regular expression and, next to --pid, matches any window of the
-// process whatever its title.
+// xdotool's search by name finds the candidates, as its pattern ignores
+// case; the title read from each decides.
 TWindowId TProgramDriver::WaitForWindow(const QString& title, std::chrono::milliseconds timeout)
 {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
     auto titledWindow = [&]() -> std::optional<TWindowId> {
-        for (TWindowId window : VisibleWindowsOfProgram()) {
+        const TCommandResult result = FCommands.Run(QStringLiteral("xdotool"), SearchByName(pattern));
+        if (result.ExitCode != 0) return std::nullopt;
+        for (TWindowId window : ParseWindowIds(result.StandardOutput)) {
             if (WindowTitle(window) == title) return window;
         }
         return std::nullopt;
@@ -353,10 +355,19 @@ bool TProgramDriver::WaitForPixelChange(QPoint screenPosition, QColor before, st
 
 TProcessExit TProgramDriver::WaitForExit(std::chrono::milliseconds timeout) { return FProgram->WaitForExit(timeout); }
 
-bool TProgramDriver::ShowsWindow(const QString& title) const
+bool TProgramDriver::ShowsWindow(const QString& title) const { return ShownTitles().contains(title); }
+
+// One xdotool reads them all (the UTF-8 _NET_WM_NAME, as WindowTitle). A
+// window that vanishes meanwhile fails the whole command; then, as when
+// nothing is shown, each window is read on its own.
+QStringList TProgramDriver::ShownTitles() const
 {
-    const QList<TWindowId> windows = VisibleWindowsOfProgram();
-    return std::any_of(windows.begin(), windows.end(), [&](TWindowId window) { return WindowTitle(window) == title; });
+    const TCommandResult result = FCommands.Run(
+        QStringLiteral("xdotool"), SearchByName(QString()) << QStringLiteral("getwindowname") << QStringLiteral("%@"));
+    if (result.ExitCode == 0) return QString::fromUtf8(result.StandardOutput).split(u'\n', Qt::SkipEmptyParts);
+    QStringList titles;
+    for (TWindowId window : VisibleWindowsOfProgram()) titles.append(WindowTitle(window));
+    return titles;
 }
 
 void TProgramDriver::TypeText(const QString& text) { Xdotool({QStringLiteral("type"), text}); }
@@ -424,6 +435,21 @@ QStringList TProgramDriver::AtomList(TWindowId window, const QString& property) 
     QStringList atoms = text.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
     for (QString& atom : atoms) atom = atom.trimmed();
     return atoms;
+}
+
+// The arguments of xdotool's search for the program's visible windows whose
+// name matches the pattern, a regular expression that ignores case (--all:
+// both at once; by default xdotool takes a window of the program whatever
+// its name).
+QStringList TProgramDriver::SearchByName(const QString& pattern) const
+{
+    return {QStringLiteral("search"),
+            QStringLiteral("--all"),
+            QStringLiteral("--onlyvisible"),
+            QStringLiteral("--pid"),
+            QString::number(FProgram->Pid()),
+            QStringLiteral("--name"),
+            pattern};
 }
 
 QList<TWindowId> TProgramDriver::VisibleWindowsOfProgram() const

@@ -115,6 +115,8 @@ public:
 
     // Whether the program shows a window titled exactly `title` now.
     bool ShowsWindow(const QString& title) const;
+    // The titles of the windows the program shows now, in no set order.
+    QStringList ShownTitles() const;
 
     // Types text as a keyboard would, characters missing from the keyboard
     // map ("é") included.
@@ -136,6 +138,7 @@ private:
     QStringList AtomList(TWindowId window, const QString& property) const;
     QString WindowTitle(TWindowId window) const;
     QStringList VisibleWindowTitles() const;
+    QStringList SearchByName(const QString& pattern) const;
     QList<TWindowId> VisibleWindowsOfProgram() const;
     void FailIfProgramEnded(const QString& whileDoing);
     void Xdotool(const QStringList& arguments) const;

@@ -38,9 +38,10 @@ protected:
     // A popup on the screen now, if any: its client area.
     std::optional<QRect> AnyShownPopup()
     {
+        const QStringList titles = FProgram.ShownTitles();
         std::vector<QString> shown;
         for (const auto& title : kPopupTitles)
-            if (FProgram.ShowsWindow(title)) shown.push_back(title);
+            if (titles.contains(title)) shown.push_back(title);
         if (shown.empty()) return std::nullopt;
         return FProgram.Geometry(
             FProgram.WaitForWindow(shown[static_cast<std::size_t>(Random(static_cast<int>(shown.size())))]));
@@ -76,8 +77,9 @@ protected:
     }
     void TypeIntoAPopup()
     {
+        const QStringList titles = FProgram.ShownTitles();
         for (const auto& title : kPopupTitles) {
-            if (!FProgram.ShowsWindow(title)) continue;
+            if (!titles.contains(title)) continue;
             const char* key = kKeys[Random(static_cast<int>(std::size(kKeys)))];
             Log(std::string("key ") + key + " in " + title.toStdString());
             FProgram.Activate(FProgram.WaitForWindow(title));

@@ -9,6 +9,7 @@ class QPainter;
 class QRegion;
 class QWidget;
 class TGraphicControl;
+struct TPaintTarget;
 
 // A control with a window of its own (its Qt widget, the handle), created
 // when it is first shown. It holds child controls: windowed children get
@@ -91,11 +92,12 @@ public:
     // which a graphic child reads back what lies under it, the window paints
     // onto a surface of its own, to read from, and puts that on the screen.
     void PaintWindow(QPainter& screen, const QRegion& area);
-    // Before a window's first frame is composed: each windowed control in
-    // it, this one first, whose paint will read back paints now, onto its
-    // surface, so that whatever its first paint does to places and menus is
-    // done before any pixel of the frame, which then shows the surface as
-    // it is.
+    // Before a window's first frame is composed: in each windowed control
+    // in it, this one first, every graphic child that would read back
+    // paints now, on a surface of its own bounds over what lies under it,
+    // so that whatever a first paint does to places and menus is done
+    // before any pixel of the frame, and the frame is painted straight on
+    // the screen, with no surface kept for the whole window.
     void PaintSurfacesAhead();
     // The client area as last painted onto a surface; empty once a paint
     // needed none.
@@ -128,12 +130,13 @@ private:
     bool SomeChildReadsBack(double pixelRatio) const;
     bool SurfaceFits(double pixelRatio) const;
     void PaintAhead();
+    void PaintAheadUnder(TControl& child, double pixelRatio);
     void PaintOnSurface(const QRegion& area, double pixelRatio);
     QRegion WithWholeGraphicChildren(QRegion area) const;
-    void PaintArea(QPainter& painter, const QImage* surface, const QRegion& area);
-    void PaintSelf(QPainter& painter, const QImage* surface);
-    void PaintGraphicChildren(QPainter& painter, const QImage* surface, const QRegion& area);
-    void PaintFocusFrame(QPainter& painter, const TControl& control);
+    void PaintArea(const TPaintTarget& target, const QRegion& area, const TControl* last = nullptr);
+    void PaintSelf(const TPaintTarget& target);
+    void PaintGraphicChildren(const TPaintTarget& target, const QRegion& area, const TControl* last);
+    void PaintFocusFrame(const TPaintTarget& target, const TControl& control);
 
     std::vector<TControl*> FControls;
     QWidget* FHandle = nullptr;
@@ -143,5 +146,4 @@ private:
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
     TBitmap FSurface;
-    bool FPaintedAhead = false; // the surface holds the whole client, painted since the last invalidation
 };

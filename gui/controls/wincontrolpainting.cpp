@@ -8,7 +8,6 @@
 #include <QTransform>
 #include <QWidget>
 #include <algorithm>
-#include <utility>
 
 #include "gui/controls/graphiccontrol.h"
 #include "gui/controls/wincontrol.h"
@@ -26,6 +25,10 @@ QRect BoundsOf(const TControl& control)
     return QRect(control.Left(), control.Top(), control.Width(), control.Height());
 }
 
+// The device pixels a logical rectangle of a window covers, position and
+// size each rounded, as a canvas rounds them.
+QRect DevicePixelsOf(const QRect& rect, double ratio) { return QTransform::fromScale(ratio, ratio).mapRect(rect); }
+
 // Keeps a painter's state for a scope, also when a paint throws.
 class TSavedPainterState {
 public:
@@ -38,31 +41,46 @@ private:
     QPainter& FPainter;
 };
 
+} // namespace
+
+// What a paint draws on: the screen's painter, or a painter on a surface
+// kept for reading back, which may hold a part of the window only; origin
+// is the window's device pixel at the surface's top-left corner, and the
+// painter's logical coordinates are the window's.
+struct TPaintTarget {
+    QPainter& Painter;
+    const QImage* Surface = nullptr;
+    QPoint Origin;
+};
+
+namespace {
+
 // Clips to the device pixels that a canvas gives each rectangle, rounded the
 // same way, so that a control's pixels and the clip agree at any ratio.
-void ClipToDevicePixels(QPainter& painter, const QRegion& area, Qt::ClipOperation operation)
+void ClipToDevicePixels(const TPaintTarget& target, const QRegion& area, Qt::ClipOperation operation)
 {
+    QPainter& painter = target.Painter;
     const double ratio = painter.device()->devicePixelRatio();
-    const auto toDevice = QTransform::fromScale(ratio, ratio);
     QRegion device;
-    for (const QRect& rect : area) device += toDevice.mapRect(rect);
+    for (const QRect& rect : area) device += DevicePixelsOf(rect, ratio).translated(-target.Origin);
     const QTransform world = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setClipRegion(device, operation);
     painter.setWorldTransform(world);
 }
 
-// Runs a control's paint with its canvas on the painter, reading back from
-// surface when there is one, and takes the canvas away again however the
-// paint ends.
-void PaintWithCanvasOn(TControl& control, QPainter& painter, const QImage* surface, const TRect& area)
+// Runs a control's paint with its canvas on the target, reading back from
+// its surface when there is one, and takes the canvas away again however
+// the paint ends.
+void PaintWithCanvasOn(TControl& control, const TPaintTarget& target, const TRect& area)
 {
     struct TDetach {
         TCanvas& Canvas;
         ~TDetach() { Canvas.Detach(); }
     } detach{control.Canvas()};
-    if (surface) control.Canvas().Attach(painter, *surface, area);
-    else control.Canvas().Attach(painter, area);
+    if (target.Surface)
+        control.Canvas().Attach(target.Painter, *target.Surface, area, {target.Origin.x(), target.Origin.y()});
+    else control.Canvas().Attach(target.Painter, area);
     control.PaintWithCanvas();
 }
 
@@ -70,7 +88,6 @@ void PaintWithCanvasOn(TControl& control, QPainter& painter, const QImage* surfa
 
 void TWinControl::InvalidateArea(const TRect& rect)
 {
-    FPaintedAhead = false;
     if (auto* client = ClientHandle()) client->update(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
 }
 
@@ -81,7 +98,6 @@ void TWinControl::UpdateNow()
 
 void TWinControl::InvalidateSurface()
 {
-    FPaintedAhead = false;
     if (FHandle) FHandle->update();
     else TControl::InvalidateSurface();
 }
@@ -89,9 +105,7 @@ void TWinControl::InvalidateSurface()
 void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
 {
     const double ratio = screen.device()->devicePixelRatio();
-    if (std::exchange(FPaintedAhead, false) && SurfaceFits(ratio)) {
-        screen.drawImage(QPoint(0, 0), FSurface.Image());
-    } else if (SomeChildReadsBack(ratio)) {
+    if (SomeChildReadsBack(ratio)) {
         // Whatever the paint got done goes to the screen, even after an error.
         struct TShow {
             QPainter& Screen;
@@ -101,7 +115,7 @@ void TWinControl::PaintWindow(QPainter& screen, const QRegion& area)
         PaintOnSurface(area, ratio);
         return;
     } else {
-        PaintArea(screen, nullptr, area);
+        PaintArea({screen, nullptr, {}}, area);
     }
     // Nothing here reads back what lies under it any more: the surface goes.
     if (!SomeChildReadsBack(ratio)) FSurface.SetSize(0, 0);
@@ -122,9 +136,33 @@ void TWinControl::PaintAhead()
     auto* client = ClientHandle();
     if (!client || !client->isVisible()) return;
     const double ratio = client->devicePixelRatioF();
-    if (!SomeChildReadsBack(ratio)) return;
-    PaintOnSurface(QRect(0, 0, ClientWidth(), ClientHeight()), ratio);
-    FPaintedAhead = !FSurface.Empty();
+    // A child may move or resize itself while it paints, so walk a copy.
+    const auto children = FControls;
+    for (auto* control : children) {
+        const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
+        if (graphic && graphic->Visible() && graphic->ReadsBack(ratio) && IndexOfControl(control) >= 0)
+            PaintAheadUnder(*control, ratio);
+    }
+}
+
+// Paints the window where child lies, with child last, onto a surface of
+// that part alone: the child reads back all that lies under it, as from a
+// surface of the whole window, for a fraction of its memory. Later children
+// wait for the frame.
+void TWinControl::PaintAheadUnder(TControl& child, double pixelRatio)
+{
+    const QRect bounds = BoundsOf(child);
+    const QRect device = DevicePixelsOf(bounds, pixelRatio)
+                             .intersected(DevicePixelsOf(QRect(0, 0, ClientWidth(), ClientHeight()), pixelRatio));
+    if (device.isEmpty()) return;
+    // Black and opaque, as a new surface of the whole window starts.
+    QImage image(device.size(), QImage::Format_RGB32);
+    if (image.isNull()) return;
+    image.fill(0xFF000000u);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&image);
+    painter.translate(-device.left() / pixelRatio, -device.top() / pixelRatio);
+    PaintArea({painter, &image, device.topLeft()}, bounds, &child);
 }
 
 bool TWinControl::SurfaceFits(double pixelRatio) const
@@ -143,7 +181,7 @@ void TWinControl::PaintOnSurface(const QRegion& area, double pixelRatio)
     if (FSurface.Empty()) return;
     const QRect whole(0, 0, FSurface.Width(), FSurface.Height());
     QPainter painter(&FSurface.Image());
-    PaintArea(painter, &FSurface.Image(), WithWholeGraphicChildren(remade ? QRegion(whole) : area));
+    PaintArea({painter, &FSurface.Image(), {}}, WithWholeGraphicChildren(remade ? QRegion(whole) : area));
 }
 
 bool TWinControl::SomeChildReadsBack(double pixelRatio) const
@@ -154,11 +192,11 @@ bool TWinControl::SomeChildReadsBack(double pixelRatio) const
     });
 }
 
-void TWinControl::PaintArea(QPainter& painter, const QImage* surface, const QRegion& area)
+void TWinControl::PaintArea(const TPaintTarget& target, const QRegion& area, const TControl* last)
 {
-    ClipToDevicePixels(painter, area, Qt::ReplaceClip);
-    PaintSelf(painter, surface);
-    PaintGraphicChildren(painter, surface, area);
+    ClipToDevicePixels(target, area, Qt::ReplaceClip);
+    PaintSelf(target);
+    PaintGraphicChildren(target, area, last);
 }
 
 // A graphic child may read what lies under it from the surface. Outside the
@@ -180,30 +218,34 @@ QRegion TWinControl::WithWholeGraphicChildren(QRegion area) const
     return area;
 }
 
-void TWinControl::PaintSelf(QPainter& painter, const QImage* surface)
+void TWinControl::PaintSelf(const TPaintTarget& target)
 {
-    const TSavedPainterState saved(painter);
-    if (!Opaque()) painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(Color()));
-    PaintWithCanvasOn(*this, painter, surface, ClientRect());
+    const TSavedPainterState saved(target.Painter);
+    if (!Opaque()) target.Painter.fillRect(QRect(0, 0, ClientWidth(), ClientHeight()), ToQColor(Color()));
+    PaintWithCanvasOn(*this, target, ClientRect());
 }
 
-void TWinControl::PaintGraphicChildren(QPainter& painter, const QImage* surface, const QRegion& area)
+// The children in child order, up to last when there is one.
+void TWinControl::PaintGraphicChildren(const TPaintTarget& target, const QRegion& area, const TControl* last)
 {
+    QPainter& painter = target.Painter;
     // A child may move or resize itself while it paints, so walk a copy.
     const auto children = FControls;
     for (auto* control : children) {
         if (!PaintsOnSurface(*control) || IndexOfControl(control) < 0) continue;
         const QRect bounds = BoundsOf(*control);
-        if (!area.intersects(bounds)) continue;
-        const TSavedPainterState saved(painter);
-        ClipToDevicePixels(painter, bounds, Qt::IntersectClip);
-        painter.translate(bounds.topLeft());
-        PaintWithCanvasOn(*control, painter, surface, control->BoundsRect());
+        if (area.intersects(bounds)) {
+            const TSavedPainterState saved(painter);
+            ClipToDevicePixels(target, bounds, Qt::IntersectClip);
+            painter.translate(bounds.topLeft());
+            PaintWithCanvasOn(*control, target, control->BoundsRect());
+        }
+        if (control == last) return;
     }
     // Over all of them, once every child has painted: a child that reads
     // back what lies under it never takes the frame into its own looks.
     if (FFocusedGraphic && PaintsOnSurface(*FFocusedGraphic) && area.intersects(BoundsOf(*FFocusedGraphic)))
-        PaintFocusFrame(painter, *FFocusedGraphic);
+        PaintFocusFrame(target, *FFocusedGraphic);
 }
 
 // Shown as Qt's styles show the focus of a standard control: only while
@@ -212,11 +254,12 @@ void TWinControl::PaintGraphicChildren(QPainter& painter, const QImage* surface,
 // shows one. A plain line in the highlight colour, two pixels inside the
 // control's edge where most controls draw their outline: the style's own
 // translucent frame all but vanishes on a dark control.
-void TWinControl::PaintFocusFrame(QPainter& painter, const TControl& control)
+void TWinControl::PaintFocusFrame(const TPaintTarget& target, const TControl& control)
 {
     if (!Focused() || !FHandle->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter& painter = target.Painter;
     const TSavedPainterState saved(painter);
-    ClipToDevicePixels(painter, BoundsOf(control), Qt::IntersectClip);
+    ClipToDevicePixels(target, BoundsOf(control), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(FHandle->palette().color(QPalette::Highlight), 1));
     painter.setBrush(Qt::NoBrush);

@@ -144,10 +144,11 @@ void TCanvas::FillRect(const TRect& rect)
     });
 }
 
-void TCanvas::Attach(QPainter& painter, const QImage& surface, const TRect& area)
+void TCanvas::Attach(QPainter& painter, const QImage& surface, const TRect& area, TPoint origin)
 {
     Attach(painter, area);
     FSurface = &surface;
+    FSurfaceOrigin = origin;
 }
 
 void TCanvas::Attach(QPainter& painter, const TRect& area)
@@ -155,6 +156,7 @@ void TCanvas::Attach(QPainter& painter, const TRect& area)
     FPainter = &painter;
     FSurface = nullptr;
     FArea = area;
+    FSurfaceOrigin = {};
 }
 
 void TCanvas::Detach()
@@ -162,6 +164,7 @@ void TCanvas::Detach()
     FPainter = nullptr;
     FSurface = nullptr;
     FArea = {};
+    FSurfaceOrigin = {};
 }
 
 double TCanvas::PixelRatio() const
@@ -178,7 +181,8 @@ QRect TCanvas::DeviceRect(const TRect& rect) const
     const double ratio = PixelRatio();
     const TPoint offset = Offset();
     const QTransform toDevice(ratio, 0, 0, ratio, offset.X * ratio, offset.Y * ratio);
-    return toDevice.mapRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    return toDevice.mapRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()))
+        .translated(-FSurfaceOrigin.X, -FSurfaceOrigin.Y);
 }
 
 void TCanvas::WithDevicePainter(const std::function<void(QPainter&)>& draw)

@@ -65,8 +65,11 @@ public:
     // moved to the control's place and clipped to it; area is the control's
     // rectangle in the window. Where the window paints onto a surface kept
     // for reading back, surface is that surface and the canvas reads it;
-    // painting straight onto the screen, it reads nothing.
-    void Attach(QPainter& painter, const QImage& surface, const TRect& area);
+    // painting straight onto the screen, it reads nothing. A surface may
+    // hold a part of the window only: origin is the window's device pixel
+    // at its top-left corner, and the painter's device pixels are the
+    // surface's.
+    void Attach(QPainter& painter, const QImage& surface, const TRect& area, TPoint origin = {});
     void Attach(QPainter& painter, const TRect& area);
     void Detach();
     void SetImage(QImage* image) { FImage = image; }
@@ -106,4 +109,5 @@ private:
     QImage* FImage = nullptr;         // a bitmap's own pixels
     const QImage* FSurface = nullptr; // a window's surface to read back, while a control paints
     TRect FArea;                      // the control's rectangle in its window, while it paints
+    TPoint FSurfaceOrigin;            // the window's device pixel at the surface's top-left corner
 };

@@ -59,15 +59,33 @@ protected:
     }
 };
 
+// Reads back at its first paint alone, as a control that makes its looks
+// once does; notes whether its window then kept a surface of its whole area.
+class TFirstPaintCapturer : public TCapturer {
+public:
+    using TCapturer::TCapturer;
+    bool ReadsBack(double) const override { return !Captured; }
+    bool Captured = false;
+    bool WindowSurfaceSeen = false;
+
+protected:
+    void Paint() override
+    {
+        if (!Captured) WindowSurfaceSeen = !static_cast<TWinControl*>(Parent())->Surface().Empty();
+        TCapturer::Paint();
+        Captured = true;
+    }
+};
+
 // A shown form holding the panel; on the panel the block (10, 10, 30 x 20)
 // and, after it, the capturer (20, 5, 40 x 30), which overlaps the block.
-struct TPaintFixture {
+template <class TCapturerKind> struct TPaintFixtureOf {
     TForm form{nullptr};
     TFilledPanel* panel = new TFilledPanel(&form);
     TBlock* block = new TBlock(&form);
-    TCapturer* capturer = new TCapturer(&form);
+    TCapturerKind* capturer = new TCapturerKind(&form);
 
-    TPaintFixture()
+    TPaintFixtureOf()
     {
         form.SetBounds(0, 0, 200, 150);
         panel->SetParent(&form);
@@ -104,6 +122,7 @@ struct TPaintFixture {
         return "";
     }
 };
+using TPaintFixture = TPaintFixtureOf<TCapturer>;
 
 TEST(Paint, AGraphicControlCopiesWhatIsPaintedUnderItWithoutAnotherPaintOfItsParent)
 {
@@ -145,6 +164,39 @@ TEST(Paint, APartialUpdateGivesTheCopyAFreshBackgroundUnderAllOfTheControl)
     EXPECT_EQ(f.CaptureMismatch(), "") << "no trace of the capturer's own earlier drawing";
     EXPECT_EQ(f.panel->Surface().Image().pixel(15, 15), qRgb(255, 255, 0));
     EXPECT_EQ(f.panel->Surface().Image().pixel(55, 30), qRgb(0, 160, 0));
+}
+
+// Before the first frame, each capturer paints over what lies under it
+// alone: the panel and the earlier siblings, nothing beyond the panel's
+// edge, which cuts through the first; the second, which overlaps it, reads
+// what lies under all of its own place.
+TEST(Paint, AtTheFirstPaintEachChildReadsBackFromASurfaceOfItsOwnPlaceOnly)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 150);
+    auto* panel = new TFilledPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 100, 60);
+    const auto add = [&](auto* control, TRect bounds) {
+        control->SetParent(panel);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        return control;
+    };
+    add(new TBlock(&form), {70, 10, 90, 30})->SetColor(clBlue);
+    auto* first = add(new TFirstPaintCapturer(&form), {80, 5, 120, 35});
+    auto* second = add(new TFirstPaintCapturer(&form), {75, 30, 95, 50});
+    form.Show();
+    uitest::ProcessEvents();
+
+    ASSERT_TRUE(first->Captured && second->Captured);
+    EXPECT_FALSE(first->WindowSurfaceSeen || second->WindowSurfaceSeen) << "no surface of the whole window";
+    EXPECT_EQ(first->Background.Canvas().Pixel(2, 10), clBlue) << "the earlier block";
+    EXPECT_EQ(first->Background.Canvas().Pixel(12, 2), kPanelColor);
+    EXPECT_EQ(first->Background.Canvas().Pixel(30, 10), clBlack) << "beyond the panel's edge, nothing read";
+    EXPECT_EQ(first->PixelOutside, clNone) << "nothing read beyond the capturer's own place";
+    EXPECT_EQ(second->Background.Canvas().Pixel(10, 2), kOwnColor) << "the first capturer, under the second";
+    EXPECT_EQ(second->Background.Canvas().Pixel(1, 15), kPanelColor) << "the panel, beyond the first's place";
+    EXPECT_TRUE(panel->Surface().Empty());
 }
 
 } // namespace

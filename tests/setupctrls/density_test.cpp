@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
 #include "circleboard.h"
 #include "gui/graphics/picture.h"
@@ -61,16 +62,23 @@ struct TScreenCase {
     const char* screen;
     int left; // on the desktop
     double ratio;
-    QSize ring; // in device pixels
+    QSize ring;      // in device pixels
+    bool movedThere; // first painted on the plain screen; otherwise first shown there
 };
 
-TEST(Density, MovedToADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
+// Its looks are made at the first paint, before the frame, from what lies
+// under the ring alone; or made again at a paint of a window moved to a
+// screen of another density.
+TEST(Density, OnADenserScreenTheRingIsItsFormulaAtThatScreensPixels)
 {
-    const TScreenCase cases[] = {{"dense", 900, 2.0, {62, 168}}, {"fractional", 1700, 1.5, {47, 126}}};
+    const TScreenCase cases[] = {{"dense", 900, 2.0, {62, 168}, true},
+                                 {"fractional", 1700, 1.5, {47, 126}, true},
+                                 {"dense", 900, 2.0, {62, 168}, false},
+                                 {"fractional", 1700, 1.5, {47, 126}, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
+        SCOPED_TRACE(std::string(c.screen) + (c.movedThere ? ", moved there" : ", shown there first"));
         TDensityBoard board;
-        board.PaintAt(100); // its looks made first for the plain screen
+        if (c.movedThere) board.PaintAt(100); // its looks made first for the plain screen
         board.PaintAt(c.left);
         ASSERT_EQ(board.image->ClientHandle()->devicePixelRatioF(), c.ratio);
         const TRect place = board.circle->BoundsRect();

@@ -233,18 +233,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
     if (bitmap.Empty()) return;
     const QRect target = DeviceRect({x, y, x + bitmap.Width(), y + bitmap.Height()});
     const QImage& image = bitmap.Image();
-    if (FPainter || !FImage || target.size() != image.size()) {
-        WithDevicePainter([&](QPainter& painter) { painter.drawImage(target, image, image.rect()); });
-        return;
-    }
-    const int x0 = std::max(target.left(), 0), x1 = std::min(target.right() + 1, FImage->width());
-    if (x1 <= x0) return;
-    for (int row = std::max(target.top(), 0); row < std::min(target.bottom() + 1, FImage->height()); ++row) {
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row - target.top())) + (x0 - target.left());
-        std::memcpy(reinterpret_cast<std::uint32_t*>(FImage->scanLine(row)) + x0, from,
-                    static_cast<std::size_t>(x1 - x0) * 4);
-    }
+    if (CopyPixelsAt(target, image, image.rect())) return;
+    WithDevicePainter([&](QPainter& painter) { painter.drawImage(target, image, image.rect()); });
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
@@ -260,12 +250,30 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     const double sy = static_cast<double>(target.height()) / whole.height();
     const QRectF place(target.left() + (from.left() - whole.left()) * sx,
                        target.top() + (from.top() - whole.top()) * sy, from.width() * sx, from.height() * sy);
+    if (const QRect exact = place.toRect(); QRectF(exact) == place && CopyPixelsAt(exact, *view.Image, from)) return;
     // Taken out first: source may read the very surface this canvas draws on.
     const QImage pixels = view.Image->copy(from);
     WithDevicePainter([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(place, pixels, QRectF(pixels.rect()));
     });
+}
+
+// Copies from onto target of a bitmap's own pixels row by row, where the two
+// are of a size and hold pixels alike: what drawing it would give, faster.
+bool TCanvas::CopyPixelsAt(const QRect& target, const QImage& source, const QRect& from)
+{
+    if (FPainter || !FImage || target.size() != from.size() || FImage->format() != source.format() ||
+        FImage->depth() != 32 || &source == FImage)
+        return false;
+    const QRect inside = target.intersected(FImage->rect());
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(source.constScanLine(from.top() + row - target.top()));
+        std::memcpy(reinterpret_cast<std::uint32_t*>(FImage->scanLine(row)) + inside.left(),
+                    line + from.left() + inside.left() - target.left(), static_cast<std::size_t>(inside.width()) * 4);
+    }
+    return true;
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TGraphic& graphic) { graphic.Draw(*this, rect); }

@@ -101,6 +101,7 @@ private:
     void FillDeviceRows(const std::function<void(QPainter*)>& fill);
     void FillDeviceSpan(QPainter* painter, int y, int x0, int x1, TColor color);
     TReadView ReadView() const;
+    bool CopyPixelsAt(const QRect& target, const QImage& source, const QRect& from);
     // Where this canvas's (0, 0) lies on the pixels it draws on, in logical
     // pixels: a control's place in its window.
     TPoint Offset() const;

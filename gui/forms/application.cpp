@@ -114,11 +114,17 @@ void TApplication::RemoveForm(TForm* form)
 
 void TApplication::Idle()
 {
-    if (!OnIdle || FInIdle) return;
+    if (FInIdle) return;
     // Idle means the screen is up to date too: a window that was shown and
     // not yet painted will bring more messages.
     for (const TForm* form : FForms)
         if (form->AwaitsPaint()) return;
+    if (OnIdle) RunIdleHandler();
+    ApplyIcon();
+}
+
+void TApplication::RunIdleHandler()
+{
     FInIdle = true;
     bool done = true;
     // A copy: the handler may replace itself.

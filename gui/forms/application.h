@@ -37,10 +37,10 @@ public:
     // the resource folder (such as "icons"), one image per size. Throws
     // std::runtime_error naming the folder when it holds no image. The
     // images are read on a thread of their own, beside the building of the
-    // first window; the icon goes on before a window shows (ApplyIcon).
+    // first window. The icon goes on at the first idle moment, once the
+    // windows shown at start have their first frames: handing every size
+    // to the window system is work their first frames need not wait for.
     void SetIcon(const std::string& resourceFolder);
-    // Puts on the icon once SetIcon's images are read, waiting for them.
-    void ApplyIcon();
     // The program's name as people know it, which screen readers call it
     // by; no window's title changes with it.
     const std::string& Title() const { return FTitle; }
@@ -74,6 +74,9 @@ public:
 
 private:
     void Idle();
+    void RunIdleHandler();
+    // Puts on the icon once SetIcon's images are read, waiting for them.
+    void ApplyIcon();
     static void ShowErrorBox(const QString& text);
 
     std::string FPlatformNotice; // before FQt, which is started after it is found

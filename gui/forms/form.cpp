@@ -360,7 +360,6 @@ void TForm::ShowWindow()
     if (!FFramed) FitClientSizeSet();
     if (!FShownBefore) PlaceByPosition();
     else if (FWindowState == wsNormal) FPlaceShownAt = TPoint{Left(), Top()};
-    if (Application) Application->ApplyIcon();
     HandleNeeded();
     StayAboveMainForm();
     auto* window = Window();

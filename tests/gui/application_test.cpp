@@ -79,12 +79,13 @@ TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
     EXPECT_GE(calls, 2);
 }
 
-TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySize)
+TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySizeAtTheFirstIdleMoment)
 {
     Application->SetIcon("icons");
     TForm form(nullptr);
     form.Show();
     uitest::ProcessEvents();
+    uitest::RunIdleMoment();
     const QList<QSize> sizes = form.Handle()->windowIcon().availableSizes();
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(side);

@@ -100,10 +100,16 @@ wait_for_window() {
   fail "no window titled \"$1\" within 30 s (see $scratch/program.log)"
 }
 
+# The icon goes on at the program's first idle moment, after the first
+# windows' first frames: waits up to 10 s for it.
 check_icon() {
   local icon
-  icon=$(xprop -id "$2" _NET_WM_ICON) || fail "xprop could not read the icon of the window \"$1\""
-  [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window \"$1\" has no icon: ${icon:0:200}"
+  for _ in $(seq 100); do
+    icon=$(xprop -id "$2" _NET_WM_ICON) || fail "xprop could not read the icon of the window \"$1\""
+    [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] && return
+    sleep 0.1
+  done
+  fail "the window \"$1\" has no icon: ${icon:0:200}"
 }
 
 # A dock groups a window under the menu entry whose StartupWMClass is the

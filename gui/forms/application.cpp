@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "gui/bridge/eventbridge.h"
 #include "gui/core/guardedcall.h"
@@ -119,8 +120,10 @@ void TApplication::Idle()
     // not yet painted will bring more messages.
     for (const TForm* form : FForms)
         if (form->AwaitsPaint()) return;
+    // The first idle moment belongs to what the program still builds; the
+    // icon comes at the next one, after that is painted (SetIcon).
+    if (std::exchange(FFirstIdlePassed, true)) ApplyIcon();
     if (OnIdle) RunIdleHandler();
-    ApplyIcon();
 }
 
 void TApplication::RunIdleHandler()

@@ -37,9 +37,10 @@ public:
     // the resource folder (such as "icons"), one image per size. Throws
     // std::runtime_error naming the folder when it holds no image. The
     // images are read on a thread of their own, beside the building of the
-    // first window. The icon goes on at the first idle moment, once the
-    // windows shown at start have their first frames: handing every size
-    // to the window system is work their first frames need not wait for.
+    // first window. The icon goes on at the idle moment after the first,
+    // once the windows shown at start and what the first idle moment
+    // changed in them are on the screen: handing every size of it to the
+    // window system, and the window manager reading it, would hold them up.
     void SetIcon(const std::string& resourceFolder);
     // The program's name as people know it, which screen readers call it
     // by; no window's title changes with it.
@@ -82,6 +83,7 @@ private:
     std::string FPlatformNotice; // before FQt, which is started after it is found
     std::unique_ptr<QApplication> FQt;
     std::future<std::vector<QImage>> FIconImages;
+    bool FFirstIdlePassed = false;
     std::unique_ptr<TEventBridge> FBridge; // Qt's events to the controls' messages
     std::set<std::string> FShownErrors;    // errors whose message box is up or on its way
     std::vector<TForm*> FForms;

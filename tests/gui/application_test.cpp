@@ -79,13 +79,12 @@ TEST(Application, AnIdleHandlerThatFailsIsShownAndLaterIdleMomentsStillCome)
     EXPECT_GE(calls, 2);
 }
 
-TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySizeAtTheFirstIdleMoment)
+TEST(Application, GivesEveryWindowTheIconFromItsResourcesInEverySizeOnceIdle)
 {
     Application->SetIcon("icons");
     TForm form(nullptr);
     form.Show();
-    uitest::ProcessEvents();
-    uitest::RunIdleMoment();
+    ASSERT_TRUE(uitest::LoopUntil([&] { return !form.Handle()->windowIcon().isNull(); }));
     const QList<QSize> sizes = form.Handle()->windowIcon().availableSizes();
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(side);

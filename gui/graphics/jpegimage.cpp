@@ -24,7 +24,6 @@ void TJPEGImage::LoadFromStream(const std::uint8_t* data, std::size_t size)
     QImage decoded;
     bool progressive = false;
     TJPEGDecoder::Decode(data, size, decoded, progressive);
-    FStream.assign(data, data + size);
     *FImage = std::move(decoded);
     FProgressive = progressive;
     Changed();
@@ -45,7 +44,6 @@ void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) const
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const
 {
     auto copy = std::make_unique<TJPEGImage>();
-    copy->FStream = FStream;
     *copy->FImage = *FImage;
     copy->FProgressive = FProgressive;
     copy->SetTransparent(Transparent());

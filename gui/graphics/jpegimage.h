@@ -1,13 +1,14 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "gui/graphics/graphic.h"
 
 class QImage;
 
 // The JPEG kind of graphic, "TJPEGImage": decodes baseline and progressive
-// streams with libjpeg when loaded, and keeps the stream it came from.
+// streams with libjpeg when loaded, and keeps the decoded picture alone.
 class TJPEGImage : public TGraphic {
 public:
     TJPEGImage();
@@ -19,7 +20,6 @@ public:
     int Width() const override;
     int Height() const override;
     bool Progressive() const { return FProgressive; }
-    const std::vector<std::uint8_t>& Stream() const { return FStream; }
     const QImage& Image() const { return *FImage; }
 
     void LoadFromStream(const std::uint8_t* data, std::size_t size) override;
@@ -27,7 +27,6 @@ public:
     std::unique_ptr<TGraphic> Clone() const override;
 
 private:
-    std::vector<std::uint8_t> FStream;
     std::unique_ptr<QImage> FImage;
     bool FProgressive = false;
 };

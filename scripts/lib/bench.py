@@ -8,9 +8,11 @@ extension, and the figure is the time from starting the process to the main
 window's last drawing before the help window maps (the floor's, bench/
 startupfloor's, last drawing before it stays quiet), and to the help window's
 first drawing. The marks the program prints with QK_STARTUP_MARKS=1 stand in
-a second table, for comparison. Peak memory is VmHWM from /proc/<pid>/status
-once the watch has ended. The in-process figures come from the Google
-Benchmark binary's JSON output.
+a second table, for comparison. The program and the floor run in turns, and
+one row gives the median of each turn's ratio, which leaves out whatever
+slowed the machine for both alike (no goal rests on it). Peak memory is
+VmHWM from /proc/<pid>/status once the watch has ended. The in-process
+figures come from the Google Benchmark binary's JSON output.
 """
 
 import argparse
@@ -192,6 +194,10 @@ class Table:
             verdict = f"{'met' if met else 'MISSED'} ({goal})"
         self.rows.append((what, *cells, verdict))
 
+    def add_ratio(self, what, ratio, at_scale_2):
+        """A row of ratios alone, with no goal of its own."""
+        self.rows.append((what, "", "", f"{ratio:.2f}x", "", "", f"{at_scale_2:.2f}x", ""))
+
     @staticmethod
     def figures(value, floor, unit):
         ratio = value / floor if floor else float("nan")
@@ -220,6 +226,14 @@ def startup_rows(table, runs):
                  lambda floor: 1.15 * floor + 115)):
             table.add(f"start-up to {what}, {name}", *pair(1, figure, pick), "ms", goal, limit,
                       pair(2, figure, pick))
+    # The program and the floor ran in turns: the ratio within each turn
+    # leaves out whatever slowed the machine for both alike.
+    def median_turn_ratio(scale):
+        program, floor = runs[scale]
+        return statistics.median(p / f for p, f in zip(program["main window final"], floor["main window final"]))
+
+    table.add_ratio("start-up to main window final, median of each turn's ratio", median_turn_ratio(1),
+                    median_turn_ratio(2))
     peak = {scale: pair(scale, "peak memory", lambda kib: max(kib) / 1024, "peak memory") for scale in runs}
     table.add("peak resident memory (VmHWM)", *peak[1], "MiB", "<= 1.15x floor", lambda floor: 1.15 * floor,
               peak[2])

@@ -155,12 +155,18 @@ def run_once(session, command, scale, floor):
 
 def repeat_in_turns(session, program, floor, runs, scale):
     """The program and the floor in turns, so that whatever the machine does
-    meanwhile weighs on both alike; their figures, each by name."""
+    meanwhile weighs on both alike; their figures, each by name, where every
+    run has it (a mark printed after the watch ended is missing from its run)."""
     programs, floors = [], []
     for _ in range(runs):
         floors.append(run_once(session, floor, scale, floor=True))
         programs.append(run_once(session, program, scale, floor=False))
-    return tuple({key: [result[key] for result in results] for key in results[0]} for results in (programs, floors))
+
+    def by_name(results):
+        names = set.intersection(*(set(result) for result in results))
+        return {name: [result[name] for result in results] for name in results[0] if name in names}
+
+    return by_name(programs), by_name(floors)
 
 
 def run_benchmarks(binary):

@@ -79,13 +79,13 @@ protected:
 
 // A shown form holding the panel; on the panel the block (10, 10, 30 x 20)
 // and, after it, the capturer (20, 5, 40 x 30), which overlaps the block.
-template <class TCapturerKind> struct TPaintFixtureOf {
+struct TPaintFixture {
     TForm form{nullptr};
     TFilledPanel* panel = new TFilledPanel(&form);
     TBlock* block = new TBlock(&form);
-    TCapturerKind* capturer = new TCapturerKind(&form);
+    TCapturer* capturer = new TCapturer(&form);
 
-    TPaintFixtureOf()
+    TPaintFixture()
     {
         form.SetBounds(0, 0, 200, 150);
         panel->SetParent(&form);
@@ -122,7 +122,6 @@ template <class TCapturerKind> struct TPaintFixtureOf {
         return "";
     }
 };
-using TPaintFixture = TPaintFixtureOf<TCapturer>;
 
 TEST(Paint, AGraphicControlCopiesWhatIsPaintedUnderItWithoutAnotherPaintOfItsParent)
 {
